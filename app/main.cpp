@@ -1,0 +1,38 @@
+// dwelkin: the card table.
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "core/options.h"
+#include "core/rules.h"
+#include "core/table.h"
+#include "ui/frm_main.h"
+#include "ui/qt_host.h"
+#include "ui/qt_store.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Dwelkin");
+  QApplication::setFont(QFont("IPAPGothic", 9));
+
+  QTranslator qtJapanese;
+  if (qtJapanese.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtJapanese);
+
+  dw::QtHost host;
+  dw::QtStore store;
+  dw::SilentMedia media;
+  dw::FrmMain window;
+  dw::Table table(window, host, store, media);
+  table.AppPath = QDir(QApplication::applicationDirPath()).absolutePath().toStdString();
+  window.Attach(&table);
+
+  dw::LoadOptions(table);
+  dw::LoadRules(table);
+  table.GameStopped = dw::True;
+
+  window.show();
+  return QApplication::exec();
+}

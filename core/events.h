@@ -1,0 +1,26 @@
+// Game events as the engine reports them to observers (the simulator's transcript, a game record).
+// An event has a name ("deal", "bid", "play", …) and named fields holding a number, a text or a list
+// of numbers. Reporting never changes what the engine does; with no observer nothing is built.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace dw {
+
+struct EventField {
+  using Value = std::variant<long, std::string, std::vector<long>, std::vector<std::vector<long>>>;
+  std::string_view key;
+  Value value;
+};
+
+class EventObserver {
+ public:
+  virtual ~EventObserver() = default;
+  virtual void OnEvent(std::string_view name, std::initializer_list<EventField> fields) = 0;
+};
+
+}  // namespace dw

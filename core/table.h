@@ -1,0 +1,135 @@
+// The table: one game's whole state, the seats and every game-state variable, the rule variables
+// and the options, under the names the game's rules use. The procedures of the game are free
+// functions that work on a Table; nothing mutable lives anywhere else, so many tables can play side
+// by side (the tests and the simulator do).
+//
+// Seats: 1..4 the computer characters in the order the human chose them, 5 the human, 0 the
+// narrator. Arrays are indexed as the rules count: Hand(1..10), GotCards(1..20), Points(1..5),
+// UsedCards(1..53), Widow(1..3), LeadCount(0..4); element 0 of a 1-based array is unused.
+// Booleans are 16-bit integers, True = -1 and False = 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/cards.h"
+#include "core/events.h"
+#include "core/host.h"
+#include "core/media.h"
+#include "core/store.h"
+#include "core/view.h"
+
+namespace dw {
+
+using i16 = std::int16_t;
+inline constexpr i16 True = -1;
+inline constexpr i16 False = 0;
+
+inline constexpr int HumanSeat = 5;
+inline constexpr int NarratorSeat = 0;
+
+struct PlayerRecord {
+  std::string Name;
+  i16 CpNo = 0;
+  Picture Face;
+  std::array<i16, 6> Points{};  // 1..5
+  i16 PlayedCard = 0;
+  i16 BidState = 0;  // 0 undecided, 1 standing, 2 passed, 3 forced to stand
+  i16 BidSuit = 0;
+  i16 Talkative = False;
+  std::array<Card, 11> Hand{};      // 1..10
+  std::array<Card, 21> GotCards{};  // 1..20
+  i16 AideSuspicion = 0;
+};
+
+// The fourteen rule variables, named after their settings keys.
+struct RuleVariables {
+  i16 SAasAlmighty = True;
+  i16 TJasSeiJack = True;
+  i16 Same2 = 0;
+  i16 Yoromeki = False;
+  i16 DISABLERequest = 0;
+  i16 Joker = 0;
+  i16 JokerPass = 0;
+  i16 Min = 10;
+  i16 CutGame = False;
+  i16 UraJackHiden = False;
+  i16 Perfect = False;
+  i16 Restand = False;
+  i16 HideCards = False;
+  i16 NoVordane = False;
+};
+
+// The options of the Option menu, with the pause units derived from Speed.
+struct Options {
+  i16 Speed = True;  // True = slow
+  i16 Sound = True;
+  i16 BGM = True;
+  i16 Mode = 1;  // 1 normal, 2 chat
+  i16 ShowJudge = True;
+  float WaitUnit = 0.3f;
+  float AnimStepWait = 0.02f;
+};
+
+struct Table : RuleVariables, Options {
+  Table(View& view, Host& host, Store& store, Media& media) : view(view), host(host), store(store), media(media) {}
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  View& view;
+  Host& host;
+  Store& store;
+  Media& media;
+  std::vector<EventObserver*> observers;
+  std::string AppPath;  // the program folder, where the pictures, sounds and music are
+
+  std::array<PlayerRecord, 6> Player{};
+
+  i16 GameStopped = True;
+  i16 AwaitingHumanCard = False;
+  std::array<i16, 54> UsedCards{};  // 1..53
+  i16 GameNo = 0;
+  i16 TrickNo = 0;
+  i16 CardsInTrick = 0;
+  i16 TrickLeader = 0;
+  i16 LedSuit = 0;
+  i16 Trump = 0;
+  i16 DeclaredCount = 0;
+  Card AideCard = 0;
+  std::string AideCardText;
+  i16 VordaneSeat = 0;
+  i16 CurrentSeat = 0;
+  i16 AideSeat = 0;
+  i16 AideRevealed = False;
+  i16 BidTurn = 0;
+  i16 SecondRound = False;
+  i16 HumanRevoke = 0;
+  std::array<Card, 4> Widow{};     // 1..3
+  std::array<i16, 5> LeadCount{};  // 0..4
+
+  // Reports an event to the observers; the fields are built only when somebody listens.
+  template <typename... F>
+  void Emit(std::string_view name, F&&... fields) {
+    if (observers.empty()) return;
+    for (EventObserver* o : observers) o->OnEvent(name, {std::forward<F>(fields)...});
+  }
+
+  // The program folder followed by a file name.
+  std::string ProgramFile(std::string_view name) const;
+};
+
+// Seat queries.
+int SeatOfCharacter(const Table& t, int cpNo);
+bool IsThere(const Table& t, int cpNo);
+int GotCount(const Table& t, int seat);
+// Shows whose face and name stand beside the message: imgFace and lblPlName.
+void ShowSpeaker(Table& t, int seat);
+
+// Deck size under the rule Joker: 52, or 53 with the joker.
+inline int DeckSize(const Table& t) { return t.Joker != 0 ? 53 : 52; }
+// Number of widow cards: 2, or 3 with the joker.
+inline int WidowSize(const Table& t) { return t.Joker != 0 ? 3 : 2; }
+
+}  // namespace dw

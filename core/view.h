@@ -1,0 +1,120 @@
+// The view: the table window as the game drives it.
+//
+// The game sets properties of the window's controls, named as the controls are (lblMsg, imgCard,
+// imgThrownCard, …); control arrays are indexed by seat, by hand position or by mark, a single
+// control by 0. The base class keeps a mirror of every property it was given, so the game can read
+// back what it showed (a raised card's Top, a label's caption) and a test can assert on it; a
+// concrete view (the Qt window, the recording view of the tests) reacts to each change in Changed().
+// Dialogs and message boxes are operations of their own; they block until they are closed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/cards.h"
+
+namespace dw {
+
+enum class Ctl : std::uint8_t {
+  frmMain,  // the table surface itself (text printed on it)
+  btnPlayerName, imgRole, imgGetCard, lblGetCard, imgThrownCard,  // by seat 1..5
+  imgCard,                                                         // 1..13
+  imgMark,                                                         // 0..5
+  shpBacklblMsg, imgFace, lblPlName, lblMsg, lblJudge, lblStatus, lblBack, shpBacklblRule, lblRule,
+  btnStand, btnNotStand, btnReStand, tmrKeepEnabled,
+  mnuGameStart, mnuGameStop, mnuGameGotcards, mnuGameUsedcards, mnuGameScore, mnuGameQuit,
+  mnuOptionSpeedFast, mnuOptionSpeedSlow, mnuOptionSoundBGM, mnuOptionSoundEffect,
+  mnuOptionModeNormal, mnuOptionModeChat, mnuOptionRule, mnuOptionShowlbl,
+  mnuHelpHelp, mnuHelpVersion,
+  Count
+};
+std::string_view CtlName(Ctl c);
+
+// A picture a control shows. Faces of computer characters are 1..11, the human's preset faces
+// 1..9; a face the human chose from a file carries its path.
+struct Picture {
+  enum class Kind : std::uint8_t { None, Card, Back, Mark, CharacterFace, HumanFace, FaceFile, Icon };
+  Kind kind = Kind::None;
+  int id = 0;  // card code, mark 0..5, face number
+  std::string file;
+
+  static Picture None() { return {}; }
+  static Picture OfCard(Card c) { return {Kind::Card, c, {}}; }  // 53 is the joker's picture
+  static Picture CardBack() { return {Kind::Back, 0, {}}; }
+  static Picture OfMark(int mark) { return {Kind::Mark, mark, {}}; }
+  static Picture ProgramIcon() { return {Kind::Icon, 0, {}}; }
+  bool operator==(const Picture&) const = default;
+};
+
+struct ControlState {
+  std::string caption;
+  Picture picture;
+  bool visible = true;
+  bool enabled = true;
+  bool checked = false;
+  bool bold = false;
+  int left = 0, top = 0;
+};
+
+enum class Prop : std::uint8_t { Caption, Picture, Visible, Enabled, Checked, Bold, Position, ZOrder };
+
+enum class MsgBoxStyle : std::uint8_t { OkOnly, OkCancel };
+enum class MsgBoxResult : std::uint8_t { Ok = 1, Cancel = 2 };
+
+// The human bid dialog frmStand and what it answers.
+enum class BidDialogMode : std::uint8_t { Bid, Forced, ReStand, Request };
+struct BidDialogResult {
+  bool stood = false;     // OK with a complete choice; false for cancel
+  std::int16_t mark = 0;  // chosen trump (in request mode: the requested suit)
+  Card aide = 0;
+  std::string aideText;
+};
+
+class View {
+ public:
+  static constexpr int MaxIndex = 14;
+
+  virtual ~View() = default;
+
+  void SetCaption(Ctl c, int i, std::string_view text);
+  void SetPicture(Ctl c, int i, const Picture& p);
+  void SetVisible(Ctl c, int i, bool v);
+  void SetEnabled(Ctl c, int i, bool e);
+  void SetChecked(Ctl c, int i, bool on);
+  void SetBold(Ctl c, int i, bool on);
+  void Move(Ctl c, int i, int left, int top);  // twips
+  void SetTop(Ctl c, int i, int top) { Move(c, i, State(c, i).left, top); }
+  void ZOrder(Ctl c, int i);  // bring to the front
+
+  const ControlState& State(Ctl c, int i = 0) const { return controls_[Index(c)][Slot(i)]; }
+  const std::string& Caption(Ctl c, int i = 0) const { return State(c, i).caption; }
+  int Top(Ctl c, int i = 0) const { return State(c, i).top; }
+  int Left(Ctl c, int i = 0) const { return State(c, i).left; }
+  bool Visible(Ctl c, int i = 0) const { return State(c, i).visible; }
+
+  // Text printed on the table surface in the window's own font; ClearSurface removes all of it.
+  virtual void PrintOnSurface(int left, int top, std::string_view text) = 0;
+  virtual void ClearSurface() = 0;
+
+  virtual MsgBoxResult MsgBox(std::string_view text, MsgBoxStyle style, std::string_view title) = 0;
+  // Opens frmStand modally; `disabledMark` (1..4, 0 none) is unchecked and disabled first.
+  virtual BidDialogResult ShowBidDialog(BidDialogMode mode, int disabledMark) = 0;
+  virtual void CloseBidDialog() = 0;
+  // The score table frmScore; `final` at the end of a series (its OK button ends the series).
+  virtual void ShowScoreTable(bool final) = 0;
+  virtual void CloseRuleDialog() = 0;
+
+ protected:
+  virtual void Changed(Ctl c, int i, Prop what) = 0;
+
+ private:
+  static std::size_t Index(Ctl c) { return static_cast<std::size_t>(c); }
+  static std::size_t Slot(int i) { return (i >= 0 && i < MaxIndex) ? static_cast<std::size_t>(i) : 0; }
+  ControlState& Mutable(Ctl c, int i) { return controls_[Index(c)][Slot(i)]; }
+
+  std::array<std::array<ControlState, MaxIndex>, static_cast<std::size_t>(Ctl::Count)> controls_{};
+};
+
+}  // namespace dw

@@ -1,0 +1,1 @@
+// Placeholder until the media layer lands: the program runs silently.
