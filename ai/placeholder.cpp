@@ -15,3 +15,16 @@ int SuspectAide(const Table&, int) { return 0; }
 int PictureCardsOnTable(const Table&) { return 0; }
 
 }  // namespace dw
+
+#include "ai/computer_throw.h"
+#include "core/throw.h"
+
+namespace dw {
+
+void ComputerThrow(Table&, int) {}
+void ThrowCard(Table& t, int seat, int slot) {
+  t.Player[seat].PlayedCard = t.Player[seat].Hand[slot];
+  t.Player[seat].Hand[slot] = 0;
+}
+
+}  // namespace dw
