@@ -108,6 +108,7 @@ struct Table : RuleVariables, Options {
   i16 HumanRevoke = 0;
   std::array<Card, 4> Widow{};     // 1..3
   std::array<i16, 5> LeadCount{};  // 0..4
+  i16 RaisedCard = 0;  // the hand card imgCard(k) raised under the pointer; 0 for none
 
   // Reports an event to the observers; the fields are built only when somebody listens.
   template <typename... F>

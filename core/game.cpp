@@ -1,0 +1,379 @@
+// The series start, the deal, the play phase and the trick loop.
+#include "core/game.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/computer_throw.h"
+#include "ai/evaluation.h"
+#include "bidding/auction.h"
+#include "core/judge.h"
+#include "core/layout.h"
+#include "core/rules.h"
+#include "core/text.h"
+#include "talk/catalogue.h"
+#include "talk/roster.h"
+#include "talk/scenes.h"
+#include "talk/speech.h"
+
+namespace dw {
+
+namespace {
+
+void PauseUnits(Table& t, double units) { t.host.Pause(units * t.WaitUnit); }
+
+void PlayEffect(Table& t, std::string_view file) {
+  if (t.Sound != 0) t.media.PlaySound(t.ProgramFile(file));
+}
+
+// The widow's places on the table: imgThrownCard(1), (4) and (5).
+constexpr int WidowPlace(int p) { return p == 3 ? 5 : 3 * p - 2; }
+
+std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1, p.Hand.end()}; }
+
+// Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels.
+int JudgeLabelWidth(std::string_view text) {
+  int widest = 0, width = 0;
+  for (std::size_t i = 1; i <= CharCount(text); ++i) {
+    const std::string ch = Mid(text, i, 1);
+    if (ch == "\r") {
+      width = 0;
+      continue;
+    }
+    width += ch.size() == 1 ? 143 : 285;
+    widest = std::max(widest, width);
+  }
+  return widest;
+}
+
+// The early end under CutGame: the result cannot change any more.
+bool ResultDecided(const Table& t) {
+  const int v = t.VordaneSeat;
+  int sure = GotCount(t, v), allied = 0;
+  if (t.AideRevealed != 0) {
+    if (t.AideSeat != v) sure += GotCount(t, t.AideSeat);
+    for (int s = 1; s <= 5; ++s)
+      if (s != v && s != t.AideSeat) allied += GotCount(t, s);
+  } else {
+    int smallest = 20, largest = 0;
+    for (int s = 1; s <= 5; ++s) {
+      if (s == v) continue;
+      const int g = GotCount(t, s);
+      smallest = std::min(smallest, g);
+      largest = std::max(largest, g);
+      allied += g;
+    }
+    sure += smallest;
+    allied -= largest;
+  }
+  if (sure >= t.DeclaredCount) return t.Perfect == 0 || allied > 0;
+  return allied >= 21 - t.DeclaredCount;
+}
+
+}  // namespace
+
+std::string ReasonText(const Table& t, int reasonCode) {
+  std::string text;
+  switch (reasonCode % 10) {
+    case 1: text = "ジョーカー"; break;
+    case 2: text = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
+    case 3: text = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
+    case 4: text = "裏ジャック"; break;
+    case 5: text = "切り札"; break;
+    case 6: text = "台札"; break;
+    case 7: text = "セイム2"; break;
+    case 8: text = "よろめき"; break;
+    case 9: text = "セイム2\r(裏ジャックより強）"; break;
+    default: break;
+  }
+  if (reasonCode >= 31 && reasonCode <= 40) text += "\r（切り札無効）";
+  else if (reasonCode >= 21 && reasonCode <= 30) text += "\r（役札無効）";
+  else if (reasonCode >= 11 && reasonCode <= 20) text += "\r（セイム2無効）";
+  return text;
+}
+
+std::string ContractLine(const Table& t) {
+  std::string line = std::to_string(t.GameNo) + "回戦　" + t.Player[t.VordaneSeat].Name + " ";
+  line += SuitName(t.Trump);
+  line += "で" + std::to_string(t.DeclaredCount) + "枚　副官は" + t.AideCardText;
+  return line;
+}
+
+void StartMusic(Table& t, std::string_view file) {
+  if (t.BGM == 0) return;
+  t.media.SendCommand("CLOSE SQ");
+  t.media.SendCommand("OPEN " + t.ProgramFile(file) + " TYPE SEQUENCER ALIAS SQ");
+  t.media.SendCommand("PLAY SQ FROM 0");
+}
+
+void StopMusic(Table& t) { t.media.SendCommand("CLOSE SQ"); }
+
+void StartGame(Table& t) {
+  View& v = t.view;
+  for (Ctl c : {Ctl::shpBacklblMsg, Ctl::lblMsg, Ctl::imgFace, Ctl::lblRule}) v.SetVisible(c, 0, true);
+  t.GameStopped = False;
+  for (int s = 1; s <= 5; ++s) {
+    v.SetCaption(Ctl::btnPlayerName, s, t.Player[s].Name);
+    v.SetPicture(Ctl::btnPlayerName, s, t.Player[s].Face);
+    v.SetVisible(Ctl::btnPlayerName, s, true);
+  }
+  v.SetEnabled(Ctl::mnuGameStart, 0, false);
+  for (Ctl c : {Ctl::mnuGameGotcards, Ctl::mnuGameScore, Ctl::mnuGameUsedcards, Ctl::mnuGameStop, Ctl::mnuOptionRule})
+    v.SetEnabled(c, 0, true);
+  v.SetCaption(Ctl::lblStatus, 0, "ゲームを始めます");
+  t.GameNo = 1;
+  DealCards(t);
+}
+
+void InitNewGame(Table& t) {
+  View& v = t.view;
+  t.AwaitingHumanCard = False;
+  v.CloseBidDialog();
+  v.ClearSurface();
+  for (int s = 1; s <= 5; ++s) {
+    for (Ctl c : {Ctl::imgRole, Ctl::imgGetCard, Ctl::imgThrownCard}) v.SetPicture(c, s, Picture::None());
+    v.SetCaption(Ctl::lblGetCard, s, "0");
+    PlayerRecord& p = t.Player[s];
+    p.BidState = 0;
+    p.BidSuit = 0;
+    p.AideSuspicion = 0;
+    p.Hand.fill(NoCard);
+    p.GotCards.fill(NoCard);
+  }
+  for (int k = 1; k <= 13; ++k) {
+    v.SetVisible(Ctl::imgCard, k, false);
+    v.SetPicture(Ctl::imgCard, k, Picture::None());
+    v.Move(Ctl::imgCard, k, layout::HandLeft(k), layout::HandTop);
+  }
+  t.UsedCards.fill(False);
+  t.LeadCount.fill(0);
+  if (t.GameNo >= 1 && t.GameNo <= 5) v.SetCaption(Ctl::lblStatus, 0, std::to_string(t.GameNo) + "回戦");
+  v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
+  for (Ctl c : {Ctl::btnNotStand, Ctl::btnStand, Ctl::btnReStand}) v.SetVisible(c, 0, false);
+  v.SetCaption(Ctl::btnStand, 0, "立つ");
+  v.SetCaption(Ctl::lblMsg, 0, "");
+  t.Min = ReadInteger(t.store, RulesSection, "Min", RuleVariables{}.Min, 10, 13);
+  t.DeclaredCount = static_cast<i16>(t.Min - 1);
+  t.TrickNo = t.CardsInTrick = t.VordaneSeat = t.AideSeat = t.LedSuit = t.HumanRevoke = 0;
+  t.AideRevealed = t.SecondRound = False;
+  t.BidTurn = t.GameNo;
+  ChooseTalkative(t);
+}
+
+void DealCards(Table& t) {
+  if (t.GameStopped != 0) return;
+  View& v = t.view;
+  const int n = DeckSize(t);
+  InitNewGame(t);
+  if (t.Mode == 2) {
+    SpeakWords(t, t.GameNo, SitDeal, "");
+  } else {
+    ShowSpeaker(t, NarratorSeat);
+    v.SetCaption(Ctl::lblMsg, 0, "カードを配ります");
+  }
+  PauseUnits(t, 2);
+
+  t.host.Randomize();
+  std::array<Card, 54> deck{};
+  for (int c = 1; c <= n; ++c) {
+    int p;
+    do p = t.host.RandomBelow(n) + 1;
+    while (deck[p] != NoCard);
+    deck[p] = static_cast<Card>(c);
+  }
+  for (int s = 1; s <= 5; ++s)
+    for (int j = 1; j <= 10; ++j) t.Player[s].Hand[j] = deck[10 * (s - 1) + j];
+
+  for (int k = 1; k <= 10; ++k) {
+    if (t.GameStopped != 0) return;
+    v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));
+    PlayEffect(t, "PON.WAV");
+    v.SetVisible(Ctl::imgCard, k, true);
+    t.host.Pause(t.WaitUnit / 2);
+  }
+  for (int p = 1; p <= WidowSize(t); ++p) {
+    if (t.GameStopped != 0) return;
+    t.Widow[p] = deck[50 + p];
+    v.SetPicture(Ctl::imgThrownCard, WidowPlace(p), Picture::CardBack());
+    v.SetVisible(Ctl::imgThrownCard, WidowPlace(p), true);
+  }
+  t.Emit("deal", EventField{"game", t.GameNo},
+         EventField{"hands", std::vector<std::vector<long>>{HandCodes(t.Player[1]), HandCodes(t.Player[2]),
+                                                           HandCodes(t.Player[3]), HandCodes(t.Player[4]),
+                                                           HandCodes(t.Player[5])}},
+         EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
+         EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
+
+  for (int s = 1; s <= 5; ++s) {
+    auto& hand = t.Player[s].Hand;
+    for (int i = 1; i <= 9; ++i)
+      for (int j = 10; j >= i + 1; --j)
+        if (hand[j] < hand[j - 1]) std::swap(hand[j - 1], hand[j]);
+  }
+  if (t.GameStopped != 0) return;
+  for (int k = 1; k <= 10; ++k) v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));
+  PauseUnits(t, 3);
+  if (t.GameStopped != 0) return;
+  SceneDeal(t);
+  if (t.Mode == 1) {
+    ShowSpeaker(t, t.GameNo);
+    const std::string who = t.GameNo == 5 ? "貴方" : t.Player[t.GameNo].Name;
+    v.SetCaption(Ctl::lblMsg, 0, who + "から\r立つか否かを決めます。");
+    PauseUnits(t, 10);
+  }
+  if (t.GameStopped != 0) return;
+  for (int s = 1; s <= 5; ++s) t.Player[s].BidState = 0;
+  DecideVordane(t);
+}
+
+void StartPlay(Table& t) {
+  View& v = t.view;
+  v.SetCaption(Ctl::lblStatus, 0, ContractLine(t));
+  if (t.Mode == 1) ShowSpeaker(t, NarratorSeat);
+  StartMusic(t, "BGM.MID");
+  for (int s = 1; s <= 5; ++s)
+    if (s != t.VordaneSeat) v.SetPicture(Ctl::imgRole, s, Picture::None());
+  t.AideSeat = 0;
+  for (int s = 1; s <= 5 && t.AideSeat == 0; ++s)
+    for (int k = 1; k <= 10; ++k)
+      if (t.Player[s].Hand[k] == t.AideCard) t.AideSeat = static_cast<i16>(s);
+  ScenePlayStart(t);
+  if (t.GameStopped != 0) return;
+  PauseUnits(t, 3);
+  v.SetVisible(Ctl::btnStand, 0, false);
+  v.SetVisible(Ctl::btnNotStand, 0, false);
+  t.CardsInTrick = 0;
+  t.LedSuit = 0;
+  t.TrickNo = 1;
+  t.TrickLeader = t.VordaneSeat;
+  RunGame(t);
+}
+
+void RunGame(Table& t) {
+  t.CurrentSeat = (t.TrickNo == 1 && t.CardsInTrick == 0) ? static_cast<i16>(t.VordaneSeat - 1) : i16{0};
+  for (;;) {
+    if (t.CurrentSeat == HumanSeat && t.TrickNo <= 10) {
+      t.AwaitingHumanCard = True;
+      return;
+    }
+    if (t.TrickNo > 10) break;
+    ++t.CardsInTrick;
+    if (t.CardsInTrick == 6) {
+      GatherCards(t);
+      // A stop during the gathering leaves the rest of the trick as it is.
+      if (t.GameStopped != 0) return;
+      for (int s = 1; s <= 5; ++s) t.Player[s].PlayedCard = NoCard;
+      t.LedSuit = 0;
+      t.CardsInTrick = 1;
+      ++t.TrickNo;
+      if (t.CutGame != 0 && t.TrickNo <= 10 && ResultDecided(t)) {
+        t.TrickNo = t.AideRevealed != 0 ? 20 : 30;
+        t.Emit("early_end", EventField{"game", t.GameNo}, EventField{"trick_no", t.TrickNo});
+      }
+      if (t.TrickNo > 10) break;
+    } else {
+      t.CurrentSeat = static_cast<i16>(t.CurrentSeat % 5 + 1);
+    }
+    Announce(t, t.CurrentSeat, SitMyTurn, SitNextTurn, t.Player[t.CurrentSeat].Name);
+    PauseUnits(t, 1);
+    if (t.CurrentSeat != HumanSeat) ComputerThrow(t, t.CurrentSeat);
+    if (t.GameStopped != 0) return;
+  }
+  if (t.TrickNo == 11) t.view.SetCaption(Ctl::lblMsg, 0, "ゲーム終了...");
+  PauseUnits(t, 3);
+  if (t.GameStopped != 0) return;
+  Score(t);
+}
+
+void GatherCards(Table& t) {
+  View& v = t.view;
+  const TrickResult taken = TakerOfTrick(t);
+  const int winner = taken.winner;
+  if (t.ShowJudge != 0) {
+    const std::string text = ReasonText(t, taken.reason);
+    v.SetCaption(Ctl::lblJudge, 0, text);
+    v.ZOrder(Ctl::lblJudge, 0);
+    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text)) / 2, v.Top(Ctl::lblJudge));
+    v.SetVisible(Ctl::lblJudge, 0, true);
+  }
+  PauseUnits(t, 4);
+  // After a stop nobody is talkative any more: nothing may be announced.
+  if (t.GameStopped != 0) return;
+  Announce(t, winner, SitITake, SitTheyTake, GetWords(t, t.Player[winner].CpNo, SitShortName));
+
+  if (t.LedSuit == SuitOf(t.AideCard) && t.AideRevealed == False)
+    for (int s = 1; s <= 5; ++s)
+      if (SuitOf(t.Player[s].PlayedCard) != t.LedSuit || t.Player[s].PlayedCard == JokerCard)
+        t.Player[s].AideSuspicion = 0;
+
+  std::vector<long> moved;
+  for (int i = 1; i <= 5; ++i) {
+    const Card c = t.Player[i].PlayedCard;
+    if (c >= 1 && c <= 53) t.UsedCards[c] = True;
+    if (IsPictureCard(c) && c != JokerCard) {
+      PlayEffect(t, "SHU.WAV");
+      v.ZOrder(Ctl::imgThrownCard, i);
+      const layout::Point from = layout::imgThrownCard[i], to = layout::imgGetCard[winner];
+      const int dx = (to.left - from.left) / 10, dy = (to.top - from.top) / 10;
+      for (int step = 1; step <= 10; ++step) {
+        v.Move(Ctl::imgThrownCard, i, from.left + dx * step, from.top + dy * step);
+        t.host.Pause(t.AnimStepWait);
+      }
+      v.SetPicture(Ctl::imgGetCard, winner, v.State(Ctl::imgThrownCard, i).picture);
+      v.SetVisible(Ctl::imgThrownCard, i, false);
+      v.Move(Ctl::imgThrownCard, i, from.left, from.top);
+      auto& got = t.Player[winner].GotCards;
+      const auto slot = std::find(got.begin() + 1, got.end(), NoCard);
+      if (slot != got.end()) *slot = c;
+      v.SetCaption(Ctl::lblGetCard, winner, std::to_string(GotCount(t, winner)));
+      moved.push_back(c);
+    }
+    v.SetPicture(Ctl::imgThrownCard, i, Picture::None());
+  }
+  t.Emit("trick", EventField{"game", t.GameNo}, EventField{"trick", t.TrickNo}, EventField{"winner", winner},
+         EventField{"reason", taken.reason}, EventField{"taken", std::move(moved)});
+  v.SetVisible(Ctl::lblJudge, 0, false);
+  PauseUnits(t, 1);
+  t.CurrentSeat = static_cast<i16>(winner);
+}
+
+void ClearWindow(Table& t) {
+  View& v = t.view;
+  t.GameStopped = True;
+  v.SetEnabled(Ctl::mnuOptionRule, 0, false);
+  v.SetCaption(Ctl::lblPlName, 0, "");
+  t.BidTurn = 0;
+  v.SetEnabled(Ctl::mnuGameStart, 0, true);
+  for (Ctl c : {Ctl::mnuGameStop, Ctl::mnuGameGotcards, Ctl::mnuGameScore, Ctl::mnuGameUsedcards})
+    v.SetEnabled(c, 0, false);
+  for (Ctl c : {Ctl::btnStand, Ctl::btnReStand, Ctl::btnNotStand, Ctl::shpBacklblMsg, Ctl::lblMsg, Ctl::imgFace,
+                Ctl::lblRule})
+    v.SetVisible(c, 0, false);
+  v.SetCaption(Ctl::lblMsg, 0, "");
+  v.SetCaption(Ctl::lblStatus, 0, "");
+  for (int s = 1; s <= 5; ++s) {
+    PlayerRecord& p = t.Player[s];
+    p.Points.fill(0);
+    p.Face = Picture::None();
+    p.Talkative = False;
+    p.CpNo = 0;
+    p.BidSuit = 0;
+    p.Name.clear();
+    p.PlayedCard = NoCard;
+    p.BidState = 0;
+    v.SetVisible(Ctl::btnPlayerName, s, false);
+    for (Ctl c : {Ctl::imgThrownCard, Ctl::imgGetCard, Ctl::imgRole}) v.SetPicture(c, s, Picture::None());
+    v.SetCaption(Ctl::lblGetCard, s, "");
+  }
+  for (int k = 1; k <= 13; ++k) {
+    v.SetPicture(Ctl::imgCard, k, Picture::None());
+    v.SetVisible(Ctl::imgCard, k, false);
+  }
+  StopMusic(t);
+  v.CloseRuleDialog();
+  v.CloseBidDialog();
+  v.ClearSurface();
+  v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
+}
+
+}  // namespace dw

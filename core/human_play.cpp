@@ -1,0 +1,163 @@
+#include "core/human_play.h"
+
+#include "core/game.h"
+#include "core/judge.h"
+#include "core/layout.h"
+#include "core/throw.h"
+#include "talk/situation.h"
+#include "talk/speech.h"
+
+namespace dw {
+
+namespace {
+
+// The joker that would request trump when led: the request joker without a free choice of suit.
+bool IsTrumpRequestJoker(const Table& t, int card) {
+  return card == JokerCard && t.Joker == 1 && (t.JokerPass & 1) == 0;
+}
+
+// The first trick forbids a trump lead while the hand holds anything else. A joker that would
+// request trump counts as a trump here, so a hand of trumps and that joker may lead any card.
+bool NoTrumpLead(const Table& t) {
+  if (t.TrickNo != 1 || (t.DISABLERequest & 1) == 0 || t.LedSuit != 0) return false;
+  for (int k = 1; k <= 10; ++k) {
+    const int c = t.Player[HumanSeat].Hand[k];
+    if (c != NoCard && SuitOf(c) != t.Trump && !IsTrumpRequestJoker(t, c)) return true;
+  }
+  return false;
+}
+
+bool CanFollow(const Table& t) {
+  if (t.LedSuit == 0) return false;
+  const int uraJack = UraJackOf(t.Trump);
+  for (int k = 1; k <= 10; ++k) {
+    const int c = t.Player[HumanSeat].Hand[k];
+    if (c == NoCard || SuitOf(c) != t.LedSuit || c == JokerCard) continue;
+    if (c == uraJack && t.UraJackHiden != 0) continue;
+    return true;
+  }
+  return false;
+}
+
+// The suit a card counts as: the request joker may always be played, as a pass.
+int EffectiveSuit(const Table& t, int card) {
+  return (card == JokerCard && t.Joker == 1) ? t.LedSuit : SuitOf(card);
+}
+
+bool PlayableIndex(const Table& t, int index) {
+  return index >= 1 && index <= 10 && t.Player[HumanSeat].Hand[index] != NoCard;
+}
+
+void Refuse(Table& t, std::string_view text) {
+  ShowSpeaker(t, NarratorSeat);
+  t.view.SetCaption(Ctl::lblMsg, 0, text);
+  t.AwaitingHumanCard = True;
+}
+
+void EmitRevoke(Table& t, std::string_view act) {
+  t.Emit("revoke", EventField{"game", t.GameNo}, EventField{"act", std::string(act)},
+         EventField{"state", t.HumanRevoke});
+}
+
+// The characters notice the breach: the won picture cards go, last won first. False on a stop.
+bool Confiscate(Table& t, int suit) {
+  View& v = t.view;
+  auto& got = t.Player[HumanSeat].GotCards;
+  t.host.Beep();
+  Announce(t, 0, 0, SitRevoke, SuitName(suit));
+  if (t.GameStopped != 0) return false;
+  Announce(t, 0, 0, SitScold, SuitName(suit));
+  if (t.GameStopped != 0) return false;
+  if (got[1] != NoCard) {
+    v.SetCaption(Ctl::lblMsg, 0, "カード没収！");
+    for (int k = GotCount(t, HumanSeat); k >= 1; --k) {
+      v.SetCaption(Ctl::lblGetCard, HumanSeat, std::to_string(k - 1));
+      v.SetPicture(Ctl::imgGetCard, HumanSeat, k > 1 ? Picture::OfCard(got[k - 1]) : Picture::None());
+      got[k] = NoCard;
+      t.host.Pause(3 * t.WaitUnit);
+      if (t.GameStopped != 0) return false;
+    }
+  }
+  v.SetCaption(Ctl::lblGetCard, HumanSeat, "0");
+  Announce(t, 0, 0, SitWarning, "");
+  t.HumanRevoke = 10;
+  EmitRevoke(t, "confiscate");
+  return t.GameStopped == 0;
+}
+
+void EndGameForBreach(Table& t, int suit) {
+  Announce(t, 0, 0, SitRevoke, SuitName(suit));
+  if (t.GameStopped != 0) return;
+  Announce(t, 0, 0, SitQuit, "");
+  EmitRevoke(t, "quit");
+  t.GameStopped = True;
+  ClearWindow(t);
+}
+
+}  // namespace
+
+Refusal HumanRefusal(const Table& t, int index) {
+  if (!PlayableIndex(t, index)) return Refusal::None;
+  const int card = t.Player[HumanSeat].Hand[index];
+  if (t.Mode != 2 && BreaksFollowSuit(t, index)) return Refusal::FollowSuit;
+  if (NoTrumpLead(t) && (SuitOf(card) == t.Trump || IsTrumpRequestJoker(t, card))) return Refusal::FirstTrickTrump;
+  if ((t.JokerPass & 8) != 0 && t.Player[t.TrickLeader].PlayedCard == CardOf(Spade, 3) &&
+      t.Player[HumanSeat].Hand[10] == JokerCard && card != JokerCard)
+    return Refusal::JokerDemanded;
+  return Refusal::None;
+}
+
+bool BreaksFollowSuit(const Table& t, int index) {
+  if (!PlayableIndex(t, index)) return false;
+  return CanFollow(t) && EffectiveSuit(t, t.Player[HumanSeat].Hand[index]) != t.LedSuit;
+}
+
+void imgCard_Click(Table& t, int index) {
+  if (t.AwaitingHumanCard != True || t.GameStopped != 0) return;
+  View& v = t.view;
+  if (t.TrickNo == 0) {
+    if (index < 1 || index > 13) return;
+    v.SetTop(Ctl::imgCard, index, v.Top(Ctl::imgCard, index) == layout::HandTop ? layout::RaisedTop : layout::HandTop);
+    return;
+  }
+  if (!PlayableIndex(t, index)) return;
+  t.AwaitingHumanCard = False;
+
+  const int card = t.Player[HumanSeat].Hand[index];
+  const int suit = EffectiveSuit(t, card);
+  const bool breach = BreaksFollowSuit(t, index);
+  switch (HumanRefusal(t, index)) {
+    case Refusal::FollowSuit: return Refuse(t, std::string(SuitName(t.LedSuit)) + "を出してください。");
+    case Refusal::FirstTrickTrump: return Refuse(t, "1巡目では、\r切り札請求は出来ません。");
+    case Refusal::JokerDemanded: return Refuse(t, "ジョーカーを出してください。");
+    case Refusal::None: break;
+  }
+
+  v.SetVisible(Ctl::imgCard, index, false);
+  const int ledSuit = t.LedSuit;
+  ThrowCard(t, HumanSeat, index);
+  if (breach && t.Mode == 2) {
+    t.HumanRevoke = static_cast<i16>(t.HumanRevoke <= 0 ? ledSuit : ledSuit + 4);
+    EmitRevoke(t, "noted");
+  }
+  if (t.GameStopped != 0) return;
+  if (card != JokerCard) {
+    if (t.HumanRevoke == suit) {
+      if (!Confiscate(t, suit)) return;
+    } else if (t.HumanRevoke == SuitOf(card) + 4) {
+      return EndGameForBreach(t, SuitOf(card));
+    }
+  }
+  if (t.GameStopped == 0) RunGame(t);
+}
+
+void imgCard_MouseMove(Table& t, int index, int button, int shift, int x, int y) {
+  if (t.GameStopped != 0 || t.AwaitingHumanCard != True || t.TrickNo == 0) return;
+  if (index < 1 || index > 13 || index == t.RaisedCard) return;
+  if (y >= layout::HandCardSize.height - 130) return;
+  if (t.RaisedCard > 0) t.view.SetTop(Ctl::imgCard, t.RaisedCard, layout::HandTop);
+  t.view.SetTop(Ctl::imgCard, index, PointedTop);
+  t.RaisedCard = static_cast<i16>(index);
+}
+
+}  // namespace dw
