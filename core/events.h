@@ -1,18 +1,21 @@
 // Game events as the engine reports them to observers (the simulator's transcript, a game record).
-// An event has a name ("deal", "bid", "play", …) and named fields holding a number, a text or a list
-// of numbers. Reporting never changes what the engine does; with no observer nothing is built.
+// An event has a name ("deal", "bid", "play", …) and named fields holding a number, a text, a list
+// of numbers, a list of such lists, or named numbers (the rules of a series). Reporting never
+// changes what the engine does; with no observer nothing is built.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace dw {
 
 struct EventField {
-  using Value = std::variant<long, std::string, std::vector<long>, std::vector<std::vector<long>>>;
+  using Value = std::variant<long, std::string, std::vector<long>, std::vector<std::vector<long>>,
+                             std::vector<std::pair<std::string, long>>>;
   std::string_view key;
   Value value;
 };

@@ -1,7 +1,203 @@
-// dwelkin-sim: plays series at a table without a window.
+// dwelkin-sim: plays series at a table without a window. Seats 1..4 are the characters of the
+// line-up, seat 5 the built-in player; pauses take no time.
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("dwelkin-sim: no series to play yet");
-  return 0;
+#include "core/rules.h"
+#include "talk/catalogue.h"
+#include "tools/sim/observers.h"
+#include "tools/sim/sim_table.h"
+
+namespace dw {
+namespace {
+
+constexpr const char* Usage =
+    "usage: dwelkin-sim [options]\n"
+    "  --series N            series to play (default 1)\n"
+    "  --seed S              seed of the first series; series k plays under S + k - 1\n"
+    "                        (default: from the clock)\n"
+    "  --lineup a,b,c,d      characters of seats 1..4, by number 1..11 or by name (default 1,2,3,4)\n"
+    "  --mode normal|chat    message mode (default normal)\n"
+    "  --rules KEY=VALUE,... rule settings as stored, e.g. Joker=1,JokerPass=3,Same2=1,CutGame=True\n"
+    "  --revoke-rate P       in chat mode, seat 5 fails to follow suit with probability P (default 0)\n"
+    "  --transcript FILE     write every event as JSON Lines to FILE ('-' for standard output)\n"
+    "  --show                print the series in readable Japanese as it is played\n";
+
+struct SimOptions {
+  long series = 1;
+  std::optional<std::uint64_t> seed;
+  std::array<int, 5> lineup{0, 1, 2, 3, 4};
+  std::string lineupText;
+  int mode = 1;
+  std::vector<std::pair<std::string, std::string>> rules;
+  double revokeRate = 0;
+  std::string transcript;
+  bool show = false;
+};
+
+std::vector<std::string> Split(std::string_view text, char by) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == by) {
+      parts.emplace_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
 }
+
+bool Fail(const std::string& message) {
+  std::cerr << "dwelkin-sim: " << message << "\n" << Usage;
+  return false;
+}
+
+bool ParseArgs(int argc, char** argv, SimOptions& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--show") {
+      o.show = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::cout << Usage;
+      std::exit(0);
+    }
+    if (i + 1 >= argc) return Fail("missing value after " + arg);
+    const std::string value = argv[++i];
+    if (arg == "--series") {
+      const auto n = ParseInteger(value);
+      if (!n || *n < 1) return Fail("--series wants a whole number of at least 1");
+      o.series = *n;
+    } else if (arg == "--seed") {
+      const auto n = ParseInteger(value);
+      if (!n || *n < 0) return Fail("--seed wants a whole number of at least 0");
+      o.seed = static_cast<std::uint64_t>(*n);
+    } else if (arg == "--lineup") {
+      o.lineupText = value;
+    } else if (arg == "--mode") {
+      if (value == "normal") o.mode = 1;
+      else if (value == "chat") o.mode = 2;
+      else return Fail("--mode is normal or chat");
+    } else if (arg == "--rules") {
+      for (const std::string& item : Split(value, ',')) {
+        const auto eq = item.find('=');
+        if (eq == std::string::npos) return Fail("--rules wants KEY=VALUE items, not '" + item + "'");
+        o.rules.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+      }
+    } else if (arg == "--revoke-rate") {
+      char* end = nullptr;
+      o.revokeRate = std::strtod(value.c_str(), &end);
+      if (end == value.c_str() || *end != '\0' || !(o.revokeRate >= 0 && o.revokeRate <= 1))
+        return Fail("--revoke-rate wants a probability between 0 and 1");
+    } else if (arg == "--transcript") {
+      o.transcript = value;
+    } else {
+      return Fail("unknown option " + arg);
+    }
+  }
+  return true;
+}
+
+// The characters by number or by full name; four different ones.
+bool ResolveLineup(Table& t, SimOptions& o) {
+  if (o.lineupText.empty()) return true;
+  const std::vector<std::string> names = Split(o.lineupText, ',');
+  if (names.size() != 4) return Fail("--lineup wants four characters");
+  for (int s = 1; s <= 4; ++s) {
+    int cp = 0;
+    if (const auto n = ParseInteger(names[s - 1]); n && *n >= 1 && *n <= 11) cp = static_cast<int>(*n);
+    for (int c = 1; c <= 11 && cp == 0; ++c)
+      if (GetWords(t, c, SitFullName) == names[s - 1]) cp = c;
+    if (cp == 0) return Fail("no character '" + names[s - 1] + "' (1..11 or a name)");
+    for (int before = 1; before < s; ++before)
+      if (o.lineup[before] == cp) return Fail("a character can sit only once");
+    o.lineup[s] = cp;
+  }
+  return true;
+}
+
+// The rules go through the settings store as the program keeps them; a value the game would not
+// take as given is refused.
+bool ApplyRules(Table& t, const SimOptions& o) {
+  for (const auto& [key, value] : o.rules) t.store.SaveSetting(RulesSection, key, value);
+  LoadRules(t);
+  const auto values = RuleValues(t);
+  for (const auto& [key, value] : o.rules) {
+    const auto rule = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
+    if (rule == values.end()) return Fail("no rule " + key);
+    const auto given = (rule->first == "Same2" || rule->first == "DISABLERequest" || rule->first == "Joker" ||
+                        rule->first == "JokerPass" || rule->first == "Min")
+                           ? ParseInteger(value)
+                           : std::optional<long>(ParseBoolean(value));
+    if (!given || *given != rule->second)
+      return Fail("rule " + key + "=" + value + " is not a value the game takes (JokerPass needs Joker=1)");
+  }
+  return true;
+}
+
+int Run(int argc, char** argv) {
+  SimOptions o;
+  if (!ParseArgs(argc, argv, o)) return 2;
+  SimTable sim(o.revokeRate);
+  Table& t = sim.tt.table;
+  if (!ResolveLineup(t, o) || !ApplyRules(t, o)) return 2;
+  t.Mode = static_cast<i16>(o.mode);
+  const std::uint64_t seed =
+      o.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) >> 1 &
+                      0x7fffffffffffull);
+
+  std::ofstream file;
+  std::unique_ptr<TranscriptWriter> transcript;
+  if (o.transcript == "-") {
+    transcript = std::make_unique<TranscriptWriter>(std::cout);
+  } else if (!o.transcript.empty()) {
+    file.open(o.transcript, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      std::cerr << "dwelkin-sim: cannot write " << o.transcript << "\n";
+      return 1;
+    }
+    transcript = std::make_unique<TranscriptWriter>(file);
+  }
+  SeriesStats stats(t);
+  t.observers.push_back(&stats);
+  if (transcript) t.observers.push_back(transcript.get());
+  std::optional<ShowPrinter> show;
+  if (o.show) t.observers.push_back(&show.emplace(t, std::cout));
+
+  long stopped = 0, stuck = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (long k = 0; k < o.series; ++k) {
+    switch (sim.Play(o.lineup, seed + static_cast<std::uint64_t>(k))) {
+      case SeriesEnd::Finished: break;
+      case SeriesEnd::Stopped: ++stopped; break;
+      case SeriesEnd::Stuck: ++stuck; break;
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (show) show.reset();
+  if (file) file.flush();
+  if (file.fail()) {
+    std::cerr << "dwelkin-sim: writing " << o.transcript << " failed\n";
+    return 1;
+  }
+
+  std::ostream& out = o.transcript == "-" ? std::cerr : std::cout;
+  out << "series " << o.series << " (finished " << stats.finished << ", ended by the characters " << stopped
+      << (stuck ? ", STUCK " + std::to_string(stuck) : std::string()) << "), seed " << seed << ", games "
+      << stats.games << ", " << seconds << " s, " << (seconds > 0 ? stats.games / seconds : 0) << " games/s\n";
+  stats.Print(out);
+  return stuck == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace dw
+
+int main(int argc, char** argv) { return dw::Run(argc, argv); }

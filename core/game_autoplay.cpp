@@ -1,0 +1,186 @@
+#include "core/game_autoplay.h"
+
+#include "bidding/auction.h"
+#include "core/game.h"
+#include "core/human_play.h"
+#include "core/layout.h"
+#include "records/records.h"
+#include "talk/catalogue.h"
+
+namespace dw {
+
+namespace {
+
+constexpr double StandChance = 0.15;
+constexpr double CancelChance = 0.1;
+constexpr double ReStandChance = 0.3;
+constexpr int MaxActionsPerSeries = 100000;
+
+bool ShowsButton(const View& v, Ctl c, std::string_view caption) {
+  return v.Visible(c) && v.State(c).enabled && v.Caption(c) == caption;
+}
+
+}  // namespace
+
+std::pair<Card, std::string> DialogAide(const Table& t, const AideChoice& choice, int mark) {
+  const int jack = (mark - 1) * 13 + 11;
+  switch (choice.roleCard) {
+    case 0: return {SpadeAce, t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"};
+    case 1: return {static_cast<Card>(jack), t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"};
+    case 2: return {static_cast<Card>(mark <= 2 ? jack + 26 : jack - 26), "裏ジャック"};
+    case 3: return {JokerCard, "ジョーカー"};
+    default: break;
+  }
+  return {CardOf(choice.suit, choice.number),
+          std::string(SuitName(choice.suit)) + "の" + NumberName(choice.number)};
+}
+
+AideChoice BuiltInPlayer::AnyAide(const Table& t) {
+  if (Chance(0.5)) return {Below(t.Joker != 0 ? 4 : 3), 0, 0};
+  return {-1, Below(4) + 1, Below(13) + 1};
+}
+
+BidDialogResult BuiltInPlayer::AnswerBidDialog(Table& t, BidDialogMode mode, int disabledMark) {
+  BidDialogResult r;
+  if (mode == BidDialogMode::Request) {
+    do r.mark = static_cast<std::int16_t>(Below(4) + 1);
+    while (r.mark == disabledMark);
+    r.stood = true;
+    return r;
+  }
+  if (mode == BidDialogMode::ReStand) return ReStand(t);
+  // The auction's dialog is unloaded when the auction ends: a re-stand opens it afresh.
+  dialogFresh_ = true;
+  if (mode == BidDialogMode::Bid && Chance(CancelChance)) return r;
+  r.stood = true;
+  r.mark = static_cast<std::int16_t>(Below(4) + 1);
+  committed_ = AnyAide(t);
+  auto [aide, text] = DialogAide(t, committed_, r.mark);
+  r.aide = aide;
+  r.aideText = std::move(text);
+  return r;
+}
+
+BidDialogResult BuiltInPlayer::ReStand(Table& t) {
+  BidDialogResult r;
+  if (Chance(CancelChance)) {
+    dialogFresh_ = true;
+    return r;
+  }
+  // Above 18 the aide controls are disabled, above 19 the mark buttons too.
+  const AideChoice shown = dialogFresh_ ? AideChoice{} : committed_;
+  r.stood = true;
+  r.mark = static_cast<std::int16_t>(t.DeclaredCount <= 19 && Chance(0.5) ? Below(4) + 1 : t.Trump);
+  AideChoice aide = shown;
+  if (t.DeclaredCount <= 18) aide = Chance(0.5) ? AnyAide(t) : committed_;
+  auto [card, text] = DialogAide(t, aide, r.mark);
+  r.aide = card;
+  r.aideText = std::move(text);
+  committed_ = aide;
+  dialogFresh_ = false;
+  return r;
+}
+
+void BuiltInPlayer::Discard(Table& t) {
+  View& v = t.view;
+  const int w = WidowSize(t);
+  if (t.Restand != 0 && !restandTried_ && v.Visible(Ctl::btnReStand)) {
+    restandTried_ = true;
+    if (Chance(ReStandChance)) {
+      btnReStand_Click(t);
+      return;
+    }
+  }
+  for (int k = 1; k <= 10 + w; ++k)
+    if (v.Top(Ctl::imgCard, k) != layout::HandTop) imgCard_Click(t, k);
+  std::vector<int> slots;
+  for (int k = 1; k <= 10 + w; ++k) slots.push_back(k);
+  for (int i = 0; i < w; ++i) {
+    const int j = i + Below(static_cast<int>(slots.size()) - i);
+    std::swap(slots[i], slots[j]);
+    imgCard_Click(t, slots[i]);
+  }
+  btnStand_Click(t);
+}
+
+void BuiltInPlayer::PlayCard(Table& t) {
+  std::vector<int> legal, breaches;
+  for (int k = 1; k <= 10; ++k) {
+    if (t.Player[HumanSeat].Hand[k] == NoCard || HumanRefusal(t, k) != Refusal::None) continue;
+    (BreaksFollowSuit(t, k) ? breaches : legal).push_back(k);
+  }
+  const bool breach = !breaches.empty() && (legal.empty() || Chance(revokeRate_));
+  const std::vector<int>& from = breach ? breaches : legal;
+  if (from.empty()) return;
+  const int k = from[Below(static_cast<int>(from.size()))];
+  imgCard_MouseMove(t, k, 1, 0, 100, 100);
+  imgCard_Click(t, k);
+}
+
+bool BuiltInPlayer::Act(Table& t) {
+  if (t.GameStopped != 0) return false;
+  View& v = t.view;
+  if (t.AwaitingHumanCard == True && t.TrickNo >= 1 && t.TrickNo <= 10 && t.CurrentSeat == HumanSeat) {
+    restandTried_ = false;
+    PlayCard(t);
+    return true;
+  }
+  if (t.TrickNo == 0 && t.VordaneSeat == HumanSeat && t.AwaitingHumanCard == True &&
+      ShowsButton(v, Ctl::btnStand, "捨てる")) {
+    Discard(t);
+    return true;
+  }
+  if (t.TrickNo == 0 && ShowsButton(v, Ctl::btnStand, "立つ") && ShowsButton(v, Ctl::btnNotStand, "パス")) {
+    restandTried_ = false;
+    if (t.DeclaredCount < 20 && Chance(StandChance)) btnStand_Click(t);
+    else btnNotStand_Click(t);
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::pair<std::string, long>> RuleValues(const Table& t) {
+  return {{"SAasAlmighty", t.SAasAlmighty}, {"TJasSeiJack", t.TJasSeiJack}, {"Same2", t.Same2},
+          {"Yoromeki", t.Yoromeki},         {"DISABLERequest", t.DISABLERequest}, {"Joker", t.Joker},
+          {"JokerPass", t.JokerPass},       {"Min", t.Min},                 {"CutGame", t.CutGame},
+          {"UraJackHiden", t.UraJackHiden}, {"Perfect", t.Perfect},         {"Restand", t.Restand},
+          {"HideCards", t.HideCards},       {"NoVordane", t.NoVordane}};
+}
+
+void SeatPlayers(Table& t, const std::array<int, 5>& lineup, std::string_view humanName) {
+  for (int s = 1; s <= 4; ++s) {
+    PlayerRecord& p = t.Player[s];
+    p.CpNo = static_cast<i16>(lineup[s]);
+    p.Name = GetWords(t, p.CpNo, SitFullName);
+    p.Face = {Picture::Kind::CharacterFace, p.CpNo, {}};
+  }
+  t.Player[HumanSeat].CpNo = 0;
+  t.Player[HumanSeat].Name = humanName;
+  t.Player[HumanSeat].Face = {Picture::Kind::HumanFace, DefaultFace, {}};
+  t.Player[NarratorSeat].Face = Picture::ProgramIcon();
+}
+
+SeriesEnd PlaySeries(Table& t, BuiltInPlayer& player, const std::array<int, 5>& lineup, std::string_view humanName,
+                     std::uint64_t seed) {
+  t.host.SetFixedSeed(seed);
+  player.Reseed(seed ^ 0x5eed5eed5eed5eedull);
+  t.AwaitingHumanCard = True;
+  SeatPlayers(t, lineup, humanName);
+  SaveLineup(t);
+  t.Emit("series", EventField{"seed", static_cast<long>(seed)},
+         EventField{"lineup", std::vector<long>(lineup.begin() + 1, lineup.end())},
+         EventField{"human", std::string(humanName)}, EventField{"mode", t.Mode}, EventField{"rules", RuleValues(t)});
+  StartGame(t);
+  for (int actions = 0; t.GameStopped == 0; ++actions) {
+    if (actions == MaxActionsPerSeries || !player.Act(t)) {
+      ClearWindow(t);
+      return SeriesEnd::Stuck;
+    }
+  }
+  // A stop clears the seats; a series that ended keeps them until the final score table's OK.
+  if (t.GameNo <= 5 || t.Player[HumanSeat].Name.empty()) return SeriesEnd::Stopped;
+  ClearWindow(t);
+  return SeriesEnd::Finished;
+}
+
+}  // namespace dw
