@@ -11,7 +11,6 @@
 #include "core/layout.h"
 #include "core/rules.h"
 #include "core/text.h"
-#include "talk/catalogue.h"
 #include "talk/roster.h"
 #include "talk/scenes.h"
 #include "talk/speech.h"
@@ -299,7 +298,7 @@ void GatherCards(Table& t) {
   PauseUnits(t, 4);
   // After a stop nobody is talkative any more: nothing may be announced.
   if (t.GameStopped != 0) return;
-  Announce(t, winner, SitITake, SitTheyTake, GetWords(t, t.Player[winner].CpNo, SitShortName));
+  Announce(t, winner, SitITake, SitTheyTake, ShortName(t, t.Player[winner].CpNo));
 
   if (t.LedSuit == SuitOf(t.AideCard) && t.AideRevealed == False)
     for (int s = 1; s <= 5; ++s)

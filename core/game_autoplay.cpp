@@ -5,7 +5,7 @@
 #include "core/human_play.h"
 #include "core/layout.h"
 #include "records/records.h"
-#include "talk/catalogue.h"
+#include "talk/roster.h"
 
 namespace dw {
 
@@ -151,8 +151,8 @@ void SeatPlayers(Table& t, const std::array<int, 5>& lineup, std::string_view hu
   for (int s = 1; s <= 4; ++s) {
     PlayerRecord& p = t.Player[s];
     p.CpNo = static_cast<i16>(lineup[s]);
-    p.Name = GetWords(t, p.CpNo, SitFullName);
-    p.Face = {Picture::Kind::CharacterFace, p.CpNo, {}};
+    p.Name = FullName(t, p.CpNo);
+    p.Face = CharacterFace(p.CpNo);
   }
   t.Player[HumanSeat].CpNo = 0;
   t.Player[HumanSeat].Name = humanName;

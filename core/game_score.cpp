@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/layout.h"
 #include "records/records.h"
-#include "talk/catalogue.h"
+#include "talk/roster.h"
 #include "talk/speech.h"
 
 namespace dw {
@@ -21,7 +21,7 @@ bool PauseStopped(Table& t, double units) {
 
 constexpr int WidowPlace(int p) { return p == 3 ? 5 : 3 * p - 2; }
 
-std::string ShortName(Table& t, int seat) { return GetWords(t, t.Player[seat].CpNo, SitShortName); }
+std::string ShortNameOf(Table& t, int seat) { return ShortName(t, t.Player[seat].CpNo); }
 
 // A remark of one partner; the human says nothing.
 void Remark(Table& t, int seat, int situation, std::string_view insert) {
@@ -76,21 +76,21 @@ void PartnersRemarks(Table& t, const GameResult& r) {
   if (r.cv < d) {
     if (t.Player[v].BidState == 3) return;
     if (ga <= 3 && v != HumanSeat && 2 * gv > d) {
-      SpeakWords(t, v, SitBlameAide, ShortName(t, a));
+      SpeakWords(t, v, SitBlameAide, ShortNameOf(t, a));
       Remark(t, a, SitAideRetort, "");
     } else if (!(2 * gv > d && ga <= gv) && a != HumanSeat) {
-      SpeakWords(t, a, SitBlameVordane, ShortName(t, v));
+      SpeakWords(t, a, SitBlameVordane, ShortNameOf(t, v));
       Remark(t, v, SitVordaneRetort, "");
     }
     return;
   }
   const int h = d / 2;
   if (!((ga - gv < 5 && ga < 10) || h <= gv)) {
-    Remark(t, a, SitAideBoast, ShortName(t, v));
-    Remark(t, v, SitThankAide, ShortName(t, a));
+    Remark(t, a, SitAideBoast, ShortNameOf(t, v));
+    Remark(t, v, SitThankAide, ShortNameOf(t, a));
   } else if (ga >= h && gv >= h && (r.cv >= d + 5 || r.cv >= 18)) {
-    Remark(t, v, SitGoodPair, ShortName(t, a));
-    Remark(t, a, SitGoodPair, ShortName(t, v));
+    Remark(t, v, SitGoodPair, ShortNameOf(t, a));
+    Remark(t, a, SitGoodPair, ShortNameOf(t, v));
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "talk/catalogue.h"
+#include "talk/roster.h"
 
 namespace dw {
 
@@ -48,8 +48,8 @@ void DeleteName(Store& store, std::string_view name) {
 }
 
 void ClearComputerRecords(Table& t) {
-  for (int cp = 1; cp <= 11; ++cp) {
-    const std::string name = GetWords(t, cp, SitFullName);
+  for (int cp = 1; cp <= CharacterCount; ++cp) {
+    const std::string name = FullName(t, cp);
     t.store.SaveSetting(name, "Seiseki", "0");
     t.store.SaveSetting(name, "Kaisu", "0");
   }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/rules.h"
-#include "talk/catalogue.h"
+#include "talk/roster.h"
 #include "tools/sim/observers.h"
 #include "tools/sim/sim_table.h"
 
@@ -115,7 +115,7 @@ bool ResolveLineup(Table& t, SimOptions& o) {
     int cp = 0;
     if (const auto n = ParseInteger(names[s - 1]); n && *n >= 1 && *n <= 11) cp = static_cast<int>(*n);
     for (int c = 1; c <= 11 && cp == 0; ++c)
-      if (GetWords(t, c, SitFullName) == names[s - 1]) cp = c;
+      if (FullName(t, c) == names[s - 1]) cp = c;
     if (cp == 0) return Fail("no character '" + names[s - 1] + "' (1..11 or a name)");
     for (int before = 1; before < s; ++before)
       if (o.lineup[before] == cp) return Fail("a character can sit only once");
