@@ -6,6 +6,7 @@
 #include "core/judge.h"
 #include "core/legality.h"
 #include "core/throw.h"
+#include "talk/roster.h"
 #include "talk/scenes.h"
 
 namespace dw {
@@ -15,20 +16,6 @@ namespace {
 constexpr int LedJokerStrongest = 2;  // JokerPass bit: the led joker is the strongest card
 constexpr int SpadeThreeDemands = 8;  // JokerPass bit: a led spade 3 demands the joker
 constexpr Card SpadeThree = 3;
-
-enum class PlayPath { Cheapest, A, B, Seven, Nine, Eleven };
-
-// The card-play path of each character of the roster.
-PlayPath PlayPathOf(int cpNo) {
-  switch (cpNo) {
-    case 1: case 3: case 4: case 8: return PlayPath::A;
-    case 2: case 5: case 6: case 10: return PlayPath::B;
-    case 7: return PlayPath::Seven;
-    case 9: return PlayPath::Nine;
-    case 11: return PlayPath::Eleven;
-    default: return PlayPath::Cheapest;
-  }
-}
 
 int PlayedBy(const Table& t, int seat) { return seat >= 1 && seat <= 5 ? t.Player[seat].PlayedCard : 0; }
 
@@ -290,18 +277,18 @@ Choice ChoiceOf(const Turn& u, PlayPath path) {
   const bool vordane = u.seat == u.v;
   const bool aide = !vordane && u.seat == u.t.AideSeat;
   switch (path) {
-    case PlayPath::A:
+    case PathA:
       if (vordane) return PathAVordane(u);
       return aide ? PathAAide(u) : SharedAlly(u, 6, 6, true);
-    case PlayPath::B:
+    case PathB:
       if (vordane) return PathBVordane(u);
       return aide ? PathBAide(u) : SharedAlly(u, 0, 2, true);
-    case PlayPath::Seven: return PathSeven(u, vordane, aide);
-    case PlayPath::Nine: return PathNine(u, vordane, aide);
-    case PlayPath::Eleven: return PathEleven(u, vordane, aide);
-    case PlayPath::Cheapest: break;
+    case Path7: return PathSeven(u, vordane, aide);
+    case Path9: return PathNine(u, vordane, aide);
+    case Path11: return PathEleven(u, vordane, aide);
+    case PathNone: break;
   }
-  return {0, 0};
+  return {0, 0};  // no character: the cheapest card
 }
 
 }  // namespace

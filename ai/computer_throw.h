@@ -5,8 +5,8 @@
 // role (Vordane, aide or ally) and the situation name a first and a second strategy for PickCard,
 // with strategy 0 as the last resort.
 //
-// Play paths: A for characters 1, 3, 4 and 8, B for 2, 5, 6 and 10, and own paths for 7, 9 and 11.
-// A top-card test on a card x with a selector and an excepted seat holds when x is on the table and
+// Each character follows the play path of the roster (talk/roster.h); a seat without a character
+// plays its cheapest card. A top-card test on a card x with a selector and an excepted seat holds when x is on the table and
 // is worth more than the top card TopHeldCard finds: nobody still holds a card that beats it.
 #pragma once
 
