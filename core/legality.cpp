@@ -5,7 +5,7 @@
 namespace dw {
 
 namespace {
-constexpr int TrumpLeadForbidden = 1;  // DISABLERequest bit: no trump lead in the first trick
+constexpr int TrumpLeadForbidden = 1;  // DISABLERequest bit: no trump lead or request in the first trick
 constexpr int AnySuitRequest = 1;      // JokerPass bit: the led joker may request any suit
 }  // namespace
 
@@ -16,6 +16,8 @@ bool IsTrumpCard(const Table& t, int card) {
 bool RequestsTrump(const Table& t, int card) {
   return card == JokerCard && t.Joker == 1 && (t.JokerPass & AnySuitRequest) == 0;
 }
+
+bool TrumpBarred(const Table& t) { return t.TrickNo == 1 && (t.DISABLERequest & TrumpLeadForbidden) != 0; }
 
 bool CanFollow(const Table& t, int seat) {
   if (t.LedSuit == 0 || seat < 1 || seat > 5) return false;
@@ -30,7 +32,7 @@ bool CanFollow(const Table& t, int seat) {
 }
 
 bool NoTrumpLead(const Table& t, int seat, RequestJoker joker) {
-  if (t.TrickNo != 1 || (t.DISABLERequest & TrumpLeadForbidden) == 0 || t.LedSuit != 0) return false;
+  if (!TrumpBarred(t) || t.LedSuit != 0) return false;
   if (seat < 1 || seat > 5) return false;
   for (int k = 1; k <= 10; ++k) {
     const int c = t.Player[seat].Hand[k];

@@ -18,6 +18,9 @@ bool IsTrumpCard(const Table& t, int card);
 // The joker under Joker 1 without "任意のマーク請求": led, it requests trump.
 bool RequestsTrump(const Table& t, int card);
 
+// The first trick under "切り札請求不可": no trump may be led or requested.
+bool TrumpBarred(const Table& t);
+
 bool CanFollow(const Table& t, int seat);
 
 enum class RequestJoker : bool { NotTrump, CountsAsTrump };

@@ -2,6 +2,7 @@
 
 #include "ai/evaluation.h"
 #include "core/judge.h"
+#include "core/legality.h"
 #include "talk/situation.h"
 #include "talk/speech.h"
 
@@ -9,16 +10,14 @@ namespace dw {
 
 namespace {
 
-constexpr int TrumpRequestForbidden = 1;  // DISABLERequest bit: no trump request in the first trick
-constexpr int AnySuitRequest = 1;         // JokerPass bit: the led joker may request any suit
-constexpr int AideMark = 5;               // imgMark(5), the aide's mark
+constexpr int AideMark = 5;  // imgMark(5), the aide's mark
 
 bool IsSuit(int s) { return s >= 1 && s <= 4; }
 
 // The suit with the most picture cards still out; ties go to the lower suit, 0 when none is out.
 // The aide keeps away from spades while the spade ace is out.
 int SuitOfMostPictures(const Table& t, int seat) {
-  const bool trumpBarred = (t.DISABLERequest & TrumpRequestForbidden) && t.TrickNo == 1;
+  const bool trumpBarred = TrumpBarred(t);
   int best = 0, suit = 0;
   for (int s = 1; s <= 4; ++s) {
     if (trumpBarred && s == t.Trump) continue;
@@ -45,7 +44,7 @@ int ComputerRequest(const Table& t, int seat) {
 
 // The human chooses in the request dialog; a trump barred in the first trick is offered disabled.
 int HumanRequest(Table& t) {
-  const int barred = (t.DISABLERequest & TrumpRequestForbidden) && t.TrickNo == 1 ? t.Trump : 0;
+  const int barred = TrumpBarred(t) ? t.Trump : 0;
   const int suit = t.view.ShowBidDialog(BidDialogMode::Request, barred).mark;
   if (IsSuit(suit) && suit != barred) return suit;
   // A dialog that closed without a valid suit: the first suit the human could have chosen.
@@ -57,7 +56,7 @@ void Lead(Table& t, int seat, int c) {
   ++t.LeadCount[SuitOf(c)];
   if (c != JokerCard || t.Joker != 1) {
     t.LedSuit = static_cast<i16>(SuitOf(c));
-  } else if ((t.JokerPass & AnySuitRequest) == 0) {
+  } else if (RequestsTrump(t, c)) {
     t.LedSuit = t.Trump;
   } else if (seat == HumanSeat) {
     t.LedSuit = static_cast<i16>(HumanRequest(t));

@@ -276,5 +276,51 @@ TEST_F(Position, AJackIsSpentLateWhenStrongerCardsAreOutButNotWhenALowCardWins) 
   EXPECT_EQ(ChooseSpecialCard(t, 1, true), 0);
 }
 
+// The paths part ways: each case plays the same position for two characters.
+struct PathCase {
+  const char* what;
+  int cpNo;
+  Card card;
+};
+
+TEST_F(Position, TheVordaneLeadingLateWhileTheJokerIsOut) {
+  // Path B: strategy 9, nothing beats the diamond ace held by seat 4, so the cheapest card; path A:
+  // strategy 7, the club ace is the top club.
+  t.Joker = 1;
+  t.JokerPass = 2;
+  t.TrickNo = 8;
+  t.CardsInTrick = 1;
+  t.TrickLeader = 3;
+  Hand(3, {H(13), JK});
+  Hand(4, {D(1)});
+  for (PathCase c : {PathCase{"path B", 5, H(10)}, PathCase{"path A", 1, C(1)}}) {
+    Hand(1, {H(10), C(1)});
+    t.Player[1].PlayedCard = 0;
+    t.LedSuit = 0;
+    EXPECT_EQ(Plays(1, c.cpNo), c.card) << c.what;
+  }
+}
+
+TEST_F(Position, AnAllyThatCannotFollowShedsASingletonOnPathEleven) {
+  t.Trump = Heart;
+  Played(1, {S(9)});
+  for (PathCase c : {PathCase{"path 11", 11, C(4)}, PathCase{"path A", 1, D(3)}}) {
+    Hand(3, {C(4), D(3), D(6)});
+    t.Player[3].PlayedCard = 0;
+    EXPECT_EQ(Plays(3, c.cpNo), c.card) << c.what;
+  }
+}
+
+TEST_F(Position, TheVordaneOfPathNineLeadsLow) {
+  t.CardsInTrick = 1;
+  t.TrickLeader = 3;
+  for (PathCase c : {PathCase{"path 9", 9, D(4)}, PathCase{"path A", 1, C(1)}}) {
+    Hand(1, {C(1), D(4)});
+    t.Player[1].PlayedCard = 0;
+    t.LedSuit = 0;
+    EXPECT_EQ(Plays(1, c.cpNo), c.card) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace dw
