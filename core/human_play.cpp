@@ -1,8 +1,8 @@
 #include "core/human_play.h"
 
 #include "core/game.h"
-#include "core/judge.h"
 #include "core/layout.h"
+#include "core/legality.h"
 #include "core/throw.h"
 #include "talk/situation.h"
 #include "talk/speech.h"
@@ -10,34 +10,6 @@
 namespace dw {
 
 namespace {
-
-// The joker that would request trump when led: the request joker without a free choice of suit.
-bool IsTrumpRequestJoker(const Table& t, int card) {
-  return card == JokerCard && t.Joker == 1 && (t.JokerPass & 1) == 0;
-}
-
-// The first trick forbids a trump lead while the hand holds anything else. A joker that would
-// request trump counts as a trump here, so a hand of trumps and that joker may lead any card.
-bool NoTrumpLead(const Table& t) {
-  if (t.TrickNo != 1 || (t.DISABLERequest & 1) == 0 || t.LedSuit != 0) return false;
-  for (int k = 1; k <= 10; ++k) {
-    const int c = t.Player[HumanSeat].Hand[k];
-    if (c != NoCard && SuitOf(c) != t.Trump && !IsTrumpRequestJoker(t, c)) return true;
-  }
-  return false;
-}
-
-bool CanFollow(const Table& t) {
-  if (t.LedSuit == 0) return false;
-  const int uraJack = UraJackOf(t.Trump);
-  for (int k = 1; k <= 10; ++k) {
-    const int c = t.Player[HumanSeat].Hand[k];
-    if (c == NoCard || SuitOf(c) != t.LedSuit || c == JokerCard) continue;
-    if (c == uraJack && t.UraJackHiden != 0) continue;
-    return true;
-  }
-  return false;
-}
 
 // The suit a card counts as: the request joker may always be played, as a pass.
 int EffectiveSuit(const Table& t, int card) {
@@ -100,7 +72,9 @@ Refusal HumanRefusal(const Table& t, int index) {
   if (!PlayableIndex(t, index)) return Refusal::None;
   const int card = t.Player[HumanSeat].Hand[index];
   if (t.Mode != 2 && BreaksFollowSuit(t, index)) return Refusal::FollowSuit;
-  if (NoTrumpLead(t) && (SuitOf(card) == t.Trump || IsTrumpRequestJoker(t, card))) return Refusal::FirstTrickTrump;
+  // A hand of trumps and the joker that would request trump may lead any card.
+  if (NoTrumpLead(t, HumanSeat, RequestJoker::CountsAsTrump) && (IsTrumpCard(t, card) || RequestsTrump(t, card)))
+    return Refusal::FirstTrickTrump;
   if ((t.JokerPass & 8) != 0 && t.Player[t.TrickLeader].PlayedCard == CardOf(Spade, 3) &&
       t.Player[HumanSeat].Hand[10] == JokerCard && card != JokerCard)
     return Refusal::JokerDemanded;
@@ -109,7 +83,7 @@ Refusal HumanRefusal(const Table& t, int index) {
 
 bool BreaksFollowSuit(const Table& t, int index) {
   if (!PlayableIndex(t, index)) return false;
-  return CanFollow(t) && EffectiveSuit(t, t.Player[HumanSeat].Hand[index]) != t.LedSuit;
+  return !KeepsFollowRule(t, EffectiveSuit(t, t.Player[HumanSeat].Hand[index]), CanFollow(t, HumanSeat));
 }
 
 void imgCard_Click(Table& t, int index) {
