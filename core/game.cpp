@@ -295,9 +295,15 @@ void GatherCards(Table& t) {
     v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text)) / 2, v.Top(Ctl::lblJudge));
     v.SetVisible(Ctl::lblJudge, 0, true);
   }
+  // A stop clears the table; the rest of the trick must leave it so (and nobody is talkative any
+  // more to announce the taker).
+  const auto stopped = [&] {
+    if (t.GameStopped == 0) return false;
+    v.SetVisible(Ctl::lblJudge, 0, false);
+    return true;
+  };
   PauseUnits(t, 4);
-  // After a stop nobody is talkative any more: nothing may be announced.
-  if (t.GameStopped != 0) return;
+  if (stopped()) return;
   Announce(t, winner, SitITake, SitTheyTake, ShortName(t, t.Player[winner].CpNo));
 
   if (t.LedSuit == SuitOf(t.AideCard) && t.AideRevealed == False)
@@ -317,6 +323,7 @@ void GatherCards(Table& t) {
       for (int step = 1; step <= 10; ++step) {
         v.Move(Ctl::imgThrownCard, i, from.left + dx * step, from.top + dy * step);
         t.host.Pause(t.AnimStepWait);
+        if (stopped()) return v.Move(Ctl::imgThrownCard, i, from.left, from.top);
       }
       v.SetPicture(Ctl::imgGetCard, winner, v.State(Ctl::imgThrownCard, i).picture);
       v.SetVisible(Ctl::imgThrownCard, i, false);

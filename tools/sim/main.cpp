@@ -87,10 +87,9 @@ bool ParseArgs(int argc, char** argv, SimOptions& o) {
       else if (value == "chat") o.mode = 2;
       else return Fail("--mode is normal or chat");
     } else if (arg == "--rules") {
-      for (const std::string& item : Split(value, ',')) {
-        const auto eq = item.find('=');
-        if (eq == std::string::npos) return Fail("--rules wants KEY=VALUE items, not '" + item + "'");
-        o.rules.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+      for (auto& [key, setting] : RuleItems(value)) {
+        if (key.empty()) return Fail("--rules wants KEY=VALUE items, not '" + setting + "'");
+        o.rules.emplace_back(std::move(key), std::move(setting));
       }
     } else if (arg == "--revoke-rate") {
       char* end = nullptr;

@@ -2,11 +2,36 @@
 // player in seat 5 answering the dialogs, and the window's texts reported as events.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/game_autoplay.h"
 #include "core/game_transcript.h"
+#include "core/rules.h"
 #include "tests/doubles/test_table.h"
 
 namespace dw {
+
+// "KEY=VALUE,KEY=VALUE" as items; an item without "=" has an empty key.
+inline std::vector<std::pair<std::string, std::string>> RuleItems(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> items;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view item = text.substr(start, comma - start);
+    const std::size_t eq = item.find('=');
+    if (eq == std::string_view::npos) items.emplace_back("", item);
+    else items.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+    start = comma + 1;
+  }
+  return items;
+}
+
+// Stores the rules as the settings store keeps them and reads them as the program starts.
+inline void StoreRules(Table& t, std::string_view text) {
+  for (const auto& [key, value] : RuleItems(text)) t.store.SaveSetting(RulesSection, key, value);
+  LoadRules(t);
+}
 
 struct SimTable {
   explicit SimTable(double revokeRate = 0) : player(1, revokeRate) {
