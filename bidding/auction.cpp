@@ -25,42 +25,50 @@ void ShowButton(Table& t, Ctl c, bool on) {
   if (on) t.view.SetEnabled(c, 0, true);
 }
 
-// The human's bid from the dialog: a stand (forced or not) in the auction, or a re-stand.
-void AcceptHumanBid(Table& t, const BidDialogResult& r, bool restand) {
-  PlayerRecord& human = t.Player[HumanSeat];
-  t.view.SetEnabled(Ctl::btnNotStand, 0, false);
-  ShowSpeaker(t, HumanSeat);
-  t.view.SetPicture(Ctl::imgRole, HumanSeat, Picture::OfMark(r.mark));
-  if (restand) {
-    const int count = ReStandCount(t, r.mark, r.aideText);
-    if (r.mark != t.Trump) {
-      t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "に変更。");
-      Wait(t, 4);
-    }
-    if (r.aideText != t.AideCardText) {
-      t.view.SetCaption(Ctl::lblMsg, 0, "副官は" + r.aideText + "に変更。");
-      Wait(t, 4);
-    }
-    t.view.SetCaption(Ctl::lblStatus, 0, ContractLine(t, r.mark, count, r.aideText));
-    t.DeclaredCount = static_cast<i16>(count);
-  } else {
-    t.view.SetEnabled(Ctl::btnStand, 0, false);
-    if (human.BidState != 3) human.BidState = 1;
-    t.view.SetCaption(Ctl::lblMsg, 0,
-                      std::string(SuitName(r.mark)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
-    Wait(t, 4);
-  }
+// The dialog's bid becomes the human's contract.
+void TakeHumanBid(Table& t, const BidDialogResult& r) {
   t.Trump = r.mark;
   t.AideCardText = r.aideText;
   t.AideCard = r.aide;
   t.VordaneSeat = HumanSeat;
-  if (restand) {
-    EmitContract(t, "restand", HumanSeat);
-    return;
-  }
+}
+
+void ShowHumanMark(Table& t, int mark) {
+  t.view.SetEnabled(Ctl::btnNotStand, 0, false);
+  ShowSpeaker(t, HumanSeat);
+  t.view.SetPicture(Ctl::imgRole, HumanSeat, Picture::OfMark(mark));
+}
+
+// The human stands in the auction (forced or not), and the auction goes on from seat 1.
+void AcceptHumanStand(Table& t, const BidDialogResult& r) {
+  PlayerRecord& human = t.Player[HumanSeat];
+  ShowHumanMark(t, r.mark);
+  t.view.SetEnabled(Ctl::btnStand, 0, false);
+  if (human.BidState != 3) human.BidState = 1;
+  t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
+  Wait(t, 4);
+  TakeHumanBid(t, r);
   EmitBid(t, HumanSeat, human.BidState == 3 ? "forced" : "stand");
   t.BidTurn = 1;
   DecideVordane(t);
+}
+
+// The human Vordane re-stands; it goes on choosing its discards.
+void AcceptHumanReStand(Table& t, const BidDialogResult& r) {
+  const int count = ReStandCount(t, r.mark, r.aideText);
+  ShowHumanMark(t, r.mark);
+  if (r.mark != t.Trump) {
+    t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "に変更。");
+    Wait(t, 4);
+  }
+  if (r.aideText != t.AideCardText) {
+    t.view.SetCaption(Ctl::lblMsg, 0, "副官は" + r.aideText + "に変更。");
+    Wait(t, 4);
+  }
+  t.DeclaredCount = static_cast<i16>(count);
+  TakeHumanBid(t, r);
+  ShowContractLine(t);
+  EmitContract(t, "restand", HumanSeat);
 }
 
 // The forced human's bid: the dialog offers no cancel. Should it come back without a bid anyway, the
@@ -69,7 +77,7 @@ void ForcedHumanBid(Table& t) {
   const BidDialogResult r = t.view.ShowBidDialog(BidDialogMode::Forced, 0);
   if (t.GameStopped) return;
   if (IsDialogBid(t, BidDialogMode::Forced, r)) {
-    AcceptHumanBid(t, r, false);
+    AcceptHumanStand(t, r);
     return;
   }
   t.view.CloseBidDialog();
@@ -82,7 +90,7 @@ void HumanStands(Table& t) {
   const BidDialogResult r = t.view.ShowBidDialog(BidDialogMode::Bid, 0);
   if (t.GameStopped) return;
   if (IsDialogBid(t, BidDialogMode::Bid, r)) {
-    AcceptHumanBid(t, r, false);
+    AcceptHumanStand(t, r);
     return;
   }
   t.DeclaredCount -= 1;
@@ -307,7 +315,7 @@ void btnReStand_Click(Table& t) {
   const BidDialogResult r = t.view.ShowBidDialog(BidDialogMode::ReStand, 0);
   if (t.GameStopped) return;
   if (IsDialogBid(t, BidDialogMode::ReStand, r)) {
-    AcceptHumanBid(t, r, true);
+    AcceptHumanReStand(t, r);
     return;
   }
   ShowButton(t, Ctl::btnStand, true);

@@ -2,6 +2,8 @@
 // computer or the human, the deal nobody takes, the forced Vordane and the human's re-stand.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "bidding/auction.h"
 #include "tests/engine/bidding_fixture.h"
 
@@ -391,6 +393,88 @@ TEST(Auction, AReStandKeepsWithinTheDialogsLimits) {
     EXPECT_EQ(t.DeclaredCount, c.newCount) << c.count;
     EXPECT_EQ(b.log.Named("restand").size(), c.accepted ? 1u : 0u) << c.count;
   }
+}
+
+// Random deals under every rule that moves the auction, in both modes, with a human who stands,
+// re-stands, passes and discards at random: the auction always ends, and every card stays in
+// exactly one place.
+TEST(Auction, RandomDealsAlwaysEndWithEveryCardInOnePlace) {
+  std::map<std::string, int> endings;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    std::mt19937 rng(seed);
+    const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    BidTable b({below(11) + 1, below(11) + 1, below(11) + 1, below(11) + 1}, below(5) + 1);
+    for (int s = 1; s <= 4; ++s)  // four different characters
+      while (std::count_if(b.t().Player.begin() + 1, b.t().Player.begin() + s,
+                           [&](const PlayerRecord& p) { return p.CpNo == b.t().Player[s].CpNo; }))
+        b.t().Player[s].CpNo = static_cast<i16>(b.t().Player[s].CpNo % 11 + 1);
+    Table& t = b.t();
+    t.Mode = static_cast<i16>(below(2) + 1);
+    t.Joker = static_cast<i16>(below(4));
+    t.NoVordane = below(2) ? True : False;
+    t.Restand = below(2) ? True : False;
+    t.HideCards = below(2) ? True : False;
+    t.Min = static_cast<i16>(10 + below(4));
+    t.Trump = static_cast<i16>(below(5));
+    std::vector<Card> deck;
+    for (int c = 1; c <= DeckSize(t); ++c) deck.push_back(static_cast<Card>(c));
+    std::shuffle(deck.begin(), deck.end(), rng);
+    std::map<int, std::vector<Card>> hands;
+    for (int s = 1; s <= 5; ++s) hands[s] = std::vector<Card>(deck.begin() + 10 * (s - 1), deck.begin() + 10 * s);
+    b.Deal(hands, std::vector<Card>(deck.begin() + 50, deck.end()));
+
+    b.tt.view.onBidDialog = [&](BidDialogMode, int) -> BidDialogResult {
+      if (below(4) == 0) return {};
+      const int mark = below(4) + 1;
+      if (below(2)) {
+        const Card c = static_cast<Card>(below(52) + 1);
+        return Bid(mark, c, std::string(SuitName(SuitOf(c))) + "の" + NumberName(NumberOf(c)));
+      }
+      const int index = below(t.Joker != 0 ? 4 : 3);
+      const Card cards[] = {SpadeAce, static_cast<Card>(13 * mark - 2), static_cast<Card>(13 * mark - 2 + (mark <= 2 ? 26 : -26)), JK};
+      const char* texts[] = {"オールマイティ", "正ジャック", "裏ジャック", "ジョーカー"};
+      return Bid(mark, cards[index], texts[index]);
+    };
+
+    DecideVordane(t);
+    for (int step = 0; step < 200; ++step) {
+      if (t.view.Visible(Ctl::btnNotStand) && t.BidTurn == 5) {
+        below(3) == 0 ? btnStand_Click(t) : btnNotStand_Click(t);
+      } else if (t.view.Visible(Ctl::btnStand) && t.view.Caption(Ctl::btnStand) == "立つ") {
+        btnStand_Click(t);  // the forced stand
+      } else if (t.view.Visible(Ctl::btnStand) && t.VordaneSeat == 5) {
+        if (t.view.Visible(Ctl::btnReStand) && below(3) == 0) btnReStand_Click(t);
+        for (int k = 1; k <= 10 + WidowSize(t); ++k)
+          t.view.SetTop(Ctl::imgCard, k, below(3) == 0 ? layout::RaisedTop : layout::HandTop);
+        btnStand_Click(t);
+      } else {
+        break;
+      }
+    }
+    const std::string what = "seed " + std::to_string(seed);
+    ASSERT_FALSE(t.view.Visible(Ctl::btnStand)) << what;
+    std::vector<int> seen(54, 0);
+    for (int s = 1; s <= 5; ++s)
+      for (int k = 1; k <= 10; ++k) ++seen[t.Player[s].Hand[k]];
+    for (int p = 1; p <= WidowSize(t); ++p) ++seen[t.Widow[p]];
+    for (int c = 1; c <= DeckSize(t); ++c) ASSERT_EQ(seen[c], 1) << what << " card " << c;
+    ASSERT_EQ(seen[0], 0) << what;
+    if (!b.log.Named("discard").empty()) {
+      ASSERT_EQ(b.log.Named("contract").size(), 1u) << what;
+      EXPECT_GE(t.DeclaredCount, t.Min) << what;
+      EXPECT_GE(t.Trump, 1) << what;
+      EXPECT_LE(t.Trump, 4) << what;
+      EXPECT_TRUE(std::is_sorted(t.Player[t.VordaneSeat].Hand.begin() + 1, t.Player[t.VordaneSeat].Hand.end()));
+      ++endings[t.VordaneSeat == 5 ? "human" : "computer"];
+      if (t.Player[t.VordaneSeat].BidState == 3) ++endings["forced"];
+      if (!b.log.Named("restand").empty()) ++endings["restand"];
+    } else {
+      EXPECT_EQ(b.log.Named("throwin").size(), 1u) << what;
+      ++endings["throwin"];
+    }
+  }
+  for (const char* ending : {"human", "computer", "forced", "restand", "throwin"})
+    EXPECT_GE(endings[ending], 10) << ending;
 }
 
 }  // namespace

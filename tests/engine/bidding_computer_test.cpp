@@ -4,6 +4,8 @@
 
 #include "ai/evaluation.h"
 #include "bidding/computer_bid.h"
+#include "talk/catalogue.h"
+#include "talk/speech.h"
 #include "tests/engine/bidding_fixture.h"
 
 namespace dw {
@@ -303,6 +305,40 @@ TEST(StandForVordane, DropOutAfterHavingStood) {
   EXPECT_EQ(b.log.Bids(), (std::vector<std::string>{"1:dropout"}));
 }
 
+TEST(StandForVordane, InChatModeTheCharacterSaysItsLines) {
+  // The character's lines as shown for each kind of turn, and nothing of the normal-mode texts.
+  struct Case {
+    const char* what;
+    std::vector<Card> hand;
+    int intStand, bidState;
+    std::vector<std::pair<int, std::string>> lines;  // situation, insert
+  };
+  const Case cases[] = {
+      {"stand", kHearts, 0, 0, {{SitStand, "ハート"}}},
+      {"pass", kPlain, 0, 0, {{SitPass, ""}}},
+      {"drop out", kPlain, 0, 1, {{SitDropOut, ""}}},
+      {"volunteer", kHearts, 2, 0, {{SitVolunteer, ""}, {SitStand, "ハート"}}},
+      {"re-stand", kHearts, 1, 1, {{SitChangeTrump, "ハート"}, {SitChangeAide, "オールマイティ"}}},
+  };
+  for (const Case& c : cases) {
+    BidTable b({5, 1, 2, 3});
+    Table& t = b.t();
+    t.Mode = 2;
+    b.Deal({{1, c.hand}});
+    t.Player[1].BidState = static_cast<i16>(c.bidState);
+    if (c.intStand == 1) {
+      t.VordaneSeat = 1;
+      t.Trump = Club;
+      t.AideCardText = "クラブのK";
+    }
+    b.tt.view.Clear();
+    StandForVordane(t, 5, c.intStand);
+    std::vector<std::string> expected;
+    for (const auto& [situation, insert] : c.lines) expected.push_back(PlaceInsert(GetWords(t, 5, situation), insert));
+    EXPECT_EQ(b.tt.view.Captions(Ctl::lblMsg), expected) << c.what;
+  }
+}
+
 TEST(StandForVordane, StoppedGameChangesNothing) {
   BidTable b({1, 2, 3, 4});
   b.Deal({{1, kHearts}});
@@ -323,6 +359,7 @@ struct RestandCase {
   int newTrump, newCount;
   std::string newAide;
   std::vector<std::string> messages;
+  bool restands = true;
 };
 
 TEST(StandForVordane, ReStand) {
@@ -332,8 +369,10 @@ TEST(StandForVordane, ReStand) {
        {"副官はオールマイティの札を持っている人に変更します。"}},
       {"both cost three", 5, Club, 10, "クラブのK", Heart, 13, "オールマイティ",
        {"ハートで11枚に変更。", "副官はオールマイティの札を持っている人に変更します。"}},
-      {"the same-suit rule keeps the trump and the aide", 1, Heart, 10, "クラブのK", Heart, 10, "クラブのK", {}},
-      {"no table takes a level above 16", 5, Spade, 14, "クラブのK", Spade, 14, "クラブのK", {}},
+      {"standing again on the same contract changes nothing but the forced state", 5, Heart, 10, "オールマイティ",
+       Heart, 10, "オールマイティ", {}},
+      {"the same-suit rule keeps the trump and the aide", 1, Heart, 10, "クラブのK", Heart, 10, "クラブのK", {}, false},
+      {"no table takes a level above 16", 5, Spade, 14, "クラブのK", Spade, 14, "クラブのK", {}, false},
   };
   for (const RestandCase& c : cases) {
     BidTable b({c.cp, 12, 13, 14});
@@ -351,9 +390,8 @@ TEST(StandForVordane, ReStand) {
     EXPECT_EQ(t.DeclaredCount, c.newCount) << c.what;
     EXPECT_EQ(t.AideCardText, c.newAide) << c.what;
     EXPECT_EQ(b.tt.view.Captions(Ctl::lblMsg), c.messages) << c.what;
-    const bool restood = c.newCount != c.count;
-    EXPECT_EQ(b.log.Named("restand").size(), restood ? 1u : 0u) << c.what;
-    EXPECT_EQ(t.Player[1].BidState, restood ? 1 : 3) << c.what;
+    EXPECT_EQ(b.log.Named("restand").size(), c.restands ? 1u : 0u) << c.what;
+    EXPECT_EQ(t.Player[1].BidState, c.restands ? 1 : 3) << c.what;
   }
 }
 
