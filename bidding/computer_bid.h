@@ -29,15 +29,17 @@ Valuation ValueCards(const Table& t, int seat, int n);
 // What a bidding table row looks at for the suit s under test.
 struct SuitFacts {
   int s = 0;
-  int score = 0;    // SuitScore(s)
-  int cards = 0;    // SuitCount(s)
-  int L = 0;        // BidLevel
-  int total = 0;    // SuitScore(1..4) added up (character 7)
-  int missing = 0;  // top cards for s not held: the almighty, the two jacks of s's colour, a strong joker
-  int jackPair = 0; // of the almighty and the two jacks of s's colour, how many are held (character 8)
+  int score = 0;     // SuitScore(s)
+  int cards = 0;     // SuitCount(s)
+  int L = 0;         // BidLevel
+  int total = 0;     // SuitScore(1..4) added up (character 7)
+  int missing = 0;   // top cards not held: the almighty, the jacks of s's colour, the joker under Joker 2 or 3
+  int jackPair = 0;  // how many of the almighty and the two jacks of s's colour are held (character 8)
   int intStand = 0;
 };
 
+// Whether a row may take its suit: always, while the tier taken so far is at most 1 or 2, or only
+// while no suit has been taken yet in this call.
 enum class TierTest { Any, AtMost1, AtMost2, NoneYet };
 inline constexpr int Dislike = 0;     // the row that notes a disliked suit
 inline constexpr int Unchanged = -1;  // the row that takes the suit and keeps the tier
