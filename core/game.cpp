@@ -226,6 +226,7 @@ void DealCards(Table& t) {
 }
 
 void StartPlay(Table& t) {
+  if (t.GameStopped != 0) return;
   View& v = t.view;
   v.SetCaption(Ctl::lblStatus, 0, ContractLine(t));
   if (t.Mode == 1) ShowSpeaker(t, NarratorSeat);
@@ -239,6 +240,7 @@ void StartPlay(Table& t) {
   ScenePlayStart(t);
   if (t.GameStopped != 0) return;
   PauseUnits(t, 3);
+  if (t.GameStopped != 0) return;
   v.SetVisible(Ctl::btnStand, 0, false);
   v.SetVisible(Ctl::btnNotStand, 0, false);
   t.CardsInTrick = 0;

@@ -130,7 +130,7 @@ bool BuiltInPlayer::Act(Table& t) {
     Discard(t);
     return true;
   }
-  if (t.TrickNo == 0 && ShowsButton(v, Ctl::btnStand, "立つ") && ShowsButton(v, Ctl::btnNotStand, "パス")) {
+  if (t.TrickNo == 0 && ShowsButton(v, Ctl::btnStand, "立つ") && v.Visible(Ctl::btnNotStand) && v.State(Ctl::btnNotStand).enabled) {
     restandTried_ = false;
     if (t.DeclaredCount < 20 && Chance(StandChance)) btnStand_Click(t);
     else btnNotStand_Click(t);

@@ -23,9 +23,15 @@ constexpr int WidowPlace(int p) { return p == 3 ? 5 : 3 * p - 2; }
 
 std::string ShortNameOf(Table& t, int seat) { return ShortName(t, t.Player[seat].CpNo); }
 
+// A line of the scoring; false when a stop came during its pause.
+bool Say(Table& t, int seat, int situation, std::string_view insert) {
+  SpeakWords(t, seat, situation, insert);
+  return t.GameStopped == 0;
+}
+
 // A remark of one partner; the human says nothing.
-void Remark(Table& t, int seat, int situation, std::string_view insert) {
-  if (seat != HumanSeat) SpeakWords(t, seat, situation, insert);
+bool Remark(Table& t, int seat, int situation, std::string_view insert) {
+  return seat == HumanSeat || Say(t, seat, situation, insert);
 }
 
 void EarlyEndRemark(Table& t, const GameResult& r) {
@@ -53,13 +59,9 @@ void RevealAide(Table& t) {
     int asker = 0;
     for (int s = 1; s <= 4 && asker == 0; ++s)
       if (t.Player[s].Talkative != 0 && s != a) asker = s;
-    if (asker != 0) {
-      SpeakWords(t, asker, SitWhoIsAide, "");
-      t.TrickNo = 20;
-    } else {
-      asker = (a == v || v == HumanSeat) ? (v == 3 ? 4 : 3) : v;
-      SpeakWords(t, asker, SitWhoIsAide, "");
-    }
+    if (asker != 0) t.TrickNo = 20;
+    else asker = (a == v || v == HumanSeat) ? (v == 3 ? 4 : 3) : v;
+    if (!Say(t, asker, SitWhoIsAide, "")) return;
     if (a != v && a != 0) t.view.SetPicture(Ctl::imgRole, a, Picture::OfMark(5));
     // With the aide card among the discards nobody answers but the narrator.
     SpeakWords(t, a, SitRevealAide, "");
@@ -76,25 +78,21 @@ void PartnersRemarks(Table& t, const GameResult& r) {
   if (r.cv < d) {
     if (t.Player[v].BidState == 3) return;
     if (ga <= 3 && v != HumanSeat && 2 * gv > d) {
-      SpeakWords(t, v, SitBlameAide, ShortNameOf(t, a));
-      Remark(t, a, SitAideRetort, "");
+      if (Say(t, v, SitBlameAide, ShortNameOf(t, a))) Remark(t, a, SitAideRetort, "");
     } else if (!(2 * gv > d && ga <= gv) && a != HumanSeat) {
-      SpeakWords(t, a, SitBlameVordane, ShortNameOf(t, v));
-      Remark(t, v, SitVordaneRetort, "");
+      if (Say(t, a, SitBlameVordane, ShortNameOf(t, v))) Remark(t, v, SitVordaneRetort, "");
     }
     return;
   }
   const int h = d / 2;
   if (!((ga - gv < 5 && ga < 10) || h <= gv)) {
-    Remark(t, a, SitAideBoast, ShortNameOf(t, v));
-    Remark(t, v, SitThankAide, ShortNameOf(t, a));
+    if (Remark(t, a, SitAideBoast, ShortNameOf(t, v))) Remark(t, v, SitThankAide, ShortNameOf(t, a));
   } else if (ga >= h && gv >= h && (r.cv >= d + 5 || r.cv >= 18)) {
-    Remark(t, v, SitGoodPair, ShortNameOf(t, a));
-    Remark(t, a, SitGoodPair, ShortNameOf(t, v));
+    if (Remark(t, v, SitGoodPair, ShortNameOf(t, a))) Remark(t, a, SitGoodPair, ShortNameOf(t, v));
   }
 }
 
-void RevealDiscards(Table& t) {
+bool RevealDiscards(Table& t) {
   ShowSpeaker(t, t.VordaneSeat);
   t.view.SetCaption(Ctl::lblMsg, 0, "（Vordaneが捨てたカード。）");
   for (int p = 1; p <= WidowSize(t); ++p) {
@@ -102,7 +100,9 @@ void RevealDiscards(Table& t) {
     t.view.SetVisible(Ctl::imgThrownCard, WidowPlace(p), true);
     t.view.ZOrder(Ctl::imgThrownCard, WidowPlace(p));
     t.host.Pause(t.WaitUnit / 2);
+    if (t.GameStopped != 0) return false;
   }
+  return true;
 }
 
 void EndSeries(Table& t) {
@@ -187,8 +187,7 @@ void Score(Table& t) {
   }
   if (t.HideCards != 0) {
     if (PauseStopped(t, 2)) return;
-    RevealDiscards(t);
-    if (PauseStopped(t, 4)) return;
+    if (!RevealDiscards(t) || PauseStopped(t, 4)) return;
   }
 
   std::string personal = r.humanWon ? "貴方の勝ち!!" : "貴方の負け.....。";

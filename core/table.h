@@ -114,7 +114,8 @@ struct Table : RuleVariables, Options {
   template <typename... F>
   void Emit(std::string_view name, F&&... fields) {
     if (observers.empty()) return;
-    for (EventObserver* o : observers) o->OnEvent(name, {std::forward<F>(fields)...});
+    // Every observer gets its own copy: a field moved to the first would reach the next one empty.
+    for (EventObserver* o : observers) o->OnEvent(name, {EventField(fields)...});
   }
 
   // The program folder followed by a file name.

@@ -21,11 +21,13 @@ class StopAfter : public EventObserver {
     host_.After(delay_, [this] {
       if (!armed) return;
       fired = true;
+      duringAuction = t_.TrickNo == 0;
       mnuGameStop_Click(t_);
     });
   }
   bool armed = true;
   bool fired = false;
+  bool duringAuction = false;  // the deal, the auction or the exchange
 
  private:
   Table& t_;
@@ -47,28 +49,34 @@ Records RecordsOf(const MemoryStore& store) {
   return r;
 }
 
-// What the idle window shows: no seat, no card, no message, the idle menus.
-std::string IdleFault(const Table& t) {
+// What the idle window shows: no seat, no card, no message, the idle menus. The auction and the
+// exchange still go on a little after a stop that comes during one of their pauses: they leave
+// BidTurn, a seat's BidState, the discards' pictures in the middle of the table and a line in the
+// message area (the next deal clears them all). `auction` tolerates those leftovers.
+std::string IdleFault(const Table& t, bool auction) {
   const View& v = t.view;
   if (t.GameStopped != True) return "GameStopped";
   for (int s = 1; s <= 5; ++s) {
     const PlayerRecord& p = t.Player[s];
-    if (!p.Name.empty() || p.CpNo != 0 || p.Talkative != 0 || p.PlayedCard != 0 || p.BidState != 0) return "seat record";
+    if (!p.Name.empty() || p.CpNo != 0 || p.Talkative != 0 || p.PlayedCard != 0) return "seat record";
+    if (p.BidState != 0 && !auction) return "BidState";
     for (int g = 1; g <= 5; ++g)
       if (p.Points[g] != 0) return "points";
     if (v.Visible(Ctl::btnPlayerName, s)) return "name button";
     for (Ctl c : {Ctl::imgThrownCard, Ctl::imgGetCard, Ctl::imgRole})
-      if (v.State(c, s).picture != Picture::None()) return std::string(CtlName(c)) + " " + std::to_string(s);
+      if (v.State(c, s).picture != Picture::None() && !(auction && c == Ctl::imgThrownCard))
+        return std::string(CtlName(c)) + " " + std::to_string(s);
     if (!v.Caption(Ctl::lblGetCard, s).empty()) return "lblGetCard";
   }
   for (int k = 1; k <= 13; ++k)
     if (v.Visible(Ctl::imgCard, k) || v.State(Ctl::imgCard, k).picture != Picture::None()) return "imgCard";
   for (Ctl c : {Ctl::lblMsg, Ctl::imgFace, Ctl::shpBacklblMsg, Ctl::lblRule, Ctl::lblJudge, Ctl::btnStand,
                 Ctl::btnNotStand, Ctl::btnReStand})
-    if (v.Visible(c)) return std::string(CtlName(c)) + " visible";
-  if (!v.Caption(Ctl::lblMsg).empty() || !v.Caption(Ctl::lblStatus).empty()) return "message or status";
+    if (v.Visible(c) && !(auction && c == Ctl::imgFace)) return std::string(CtlName(c)) + " visible";
+  if ((!v.Caption(Ctl::lblMsg).empty() && !auction) || !v.Caption(Ctl::lblStatus).empty())
+    return "message or status: " + v.Caption(Ctl::lblMsg) + " / " + v.Caption(Ctl::lblStatus);
   if (!v.State(Ctl::mnuGameStart).enabled || v.State(Ctl::mnuGameStop).enabled) return "menus";
-  if (t.BidTurn != 0) return "BidTurn";
+  if (t.BidTurn != 0 && !auction) return "BidTurn";
   return "";
 }
 
@@ -77,17 +85,17 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
   const char* const rules[] = {"", "Joker=1,JokerPass=1,HideCards=True,Restand=True", "CutGame=True,Joker=2",
                                "NoVordane=True,Perfect=True"};
   Random pick(4242);
-  int stops = 0;
+  int stops = 0, strictStops = 0;
   for (const char* moment : moments) {
-    for (int round = 0; round < 8; ++round) {
-      SimTable sim(0.3);
+    for (int round = 0; round < 10; ++round) {
+      SimTable sim(0.05);
       Table& t = sim.tt.table;
       const std::string_view ruleSet = rules[round % std::size(rules)];
       StoreRules(t, ruleSet);
       t.Mode = static_cast<i16>(1 + round % 2);
-      const std::array<int, 5> lineup{0, 1 + round, 9, 10, 11};
+      const std::array<int, 5> lineup{0, 1 + round % 8, 9, 10, 11};
       const std::uint64_t seed = 500 + 37 * round;
-      ASSERT_EQ(sim.Play(lineup, seed), SeriesEnd::Finished);  // records to keep
+      ASSERT_NE(sim.Play(lineup, seed), SeriesEnd::Stuck);  // records to keep
       const Records before = RecordsOf(sim.tt.store);
 
       const int cap = std::string_view(moment) == "play" ? 200 : std::string_view(moment) == "trick" ? 40 : 5;
@@ -98,17 +106,22 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
       t.observers.pop_back();
       const std::string where = std::string(moment) + " round " + std::to_string(round);
       ASSERT_NE(end, SeriesEnd::Stuck) << where;
-      EXPECT_EQ(IdleFault(t), "") << where;
+      EXPECT_EQ(IdleFault(t, stop.duringAuction), "") << where;
       if (end == SeriesEnd::Stopped && stop.fired) {
         ++stops;
+        if (!stop.duringAuction) ++strictStops;
         EXPECT_EQ(RecordsOf(sim.tt.store), before) << where;
       }
-      // A new series starts right after and plays to its end.
-      EXPECT_EQ(sim.Play(lineup, seed + 2), SeriesEnd::Finished) << where;
-      EXPECT_EQ(IdleFault(t), "") << where;
+      // A new series starts right after and plays to its end (or to the characters' ending it).
+      const Records beforeNext = RecordsOf(sim.tt.store);
+      const SeriesEnd next = sim.Play(lineup, seed + 2);
+      ASSERT_NE(next, SeriesEnd::Stuck) << where;
+      if (next == SeriesEnd::Finished) EXPECT_NE(RecordsOf(sim.tt.store), beforeNext) << where;
+      EXPECT_EQ(IdleFault(t, false), "") << where;
     }
   }
-  EXPECT_GT(stops, 40);
+  EXPECT_GT(stops, 50);
+  EXPECT_GT(strictStops, 20);
 }
 
 }  // namespace

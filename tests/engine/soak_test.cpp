@@ -51,9 +51,10 @@ class Invariants : public EventObserver {
   void OnEvent(std::string_view name, std::initializer_list<EventField> fields) override {
     if (name == "play") {
       ++plays;
-      CheckCards("play", true);
+      // Reported as the card reaches the table, before its slot in the hand is emptied.
+      CheckCards("play", true, static_cast<int>(NumberField(fields, "seat")), static_cast<int>(NumberField(fields, "card")));
     } else if (name == "trick") {
-      CheckCards("trick", false);
+      CheckCards("trick", false, 0, 0);
       int got = 0;
       for (int s = 1; s <= 5; ++s) got += GotCount(t_, s);
       if (got > 20) Fault("trick", "more than twenty picture cards won");
@@ -75,7 +76,7 @@ class Invariants : public EventObserver {
 
   // Hands, widow or discards, the table (until the trick is gathered) and the won cards; a card
   // in none of them has been played and gathered (or confiscated).
-  void CheckCards(std::string_view when, bool tableCounts) {
+  void CheckCards(std::string_view when, bool tableCounts, int playedBy, int played) {
     std::array<int, 54> places{};
     const auto at = [&](int c) {
       if (c < 1 || c > DeckSize(t_)) Fault(when, "card code " + std::to_string(c) + " out of the deck");
@@ -83,7 +84,7 @@ class Invariants : public EventObserver {
     };
     for (int s = 1; s <= 5; ++s) {
       for (int k = 1; k <= 10; ++k)
-        if (const int c = t_.Player[s].Hand[k]; c != NoCard) {
+        if (const int c = t_.Player[s].Hand[k]; c != NoCard && !(s == playedBy && c == played)) {
           at(c);
           if (t_.UsedCards[c] != 0) Fault(when, "card " + std::to_string(c) + " in a hand and used");
         }
