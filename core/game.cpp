@@ -163,8 +163,9 @@ void DealCards(Table& t) {
   if (t.GameStopped != 0) return;
   View& v = t.view;
   const int n = DeckSize(t);
+  const int mode = t.Mode;  // a change from the menu takes effect with the next deal
   InitNewGame(t);
-  if (t.Mode == 2) {
+  if (mode == 2) {
     SpeakWords(t, t.GameNo, SitDeal, "");
   } else {
     ShowSpeaker(t, NarratorSeat);
@@ -214,7 +215,7 @@ void DealCards(Table& t) {
   PauseUnits(t, 3);
   if (t.GameStopped != 0) return;
   SceneDeal(t);
-  if (t.Mode == 1) {
+  if (mode == 1) {
     ShowSpeaker(t, t.GameNo);
     const std::string who = t.GameNo == 5 ? "貴方" : t.Player[t.GameNo].Name;
     v.SetCaption(Ctl::lblMsg, 0, who + "から\r立つか否かを決めます。");

@@ -137,7 +137,8 @@ bool ApplyRules(Table& t, const SimOptions& o) {
                            ? ParseInteger(value)
                            : std::optional<long>(ParseBoolean(value));
     if (!given || *given != rule->second)
-      return Fail("rule " + key + "=" + value + " is not a value the game takes (JokerPass needs Joker=1)");
+      return Fail("rule " + key + "=" + value + " is not a value the game takes" +
+                  (key == "JokerPass" ? " (JokerPass needs Joker=1)" : ""));
   }
   return true;
 }
