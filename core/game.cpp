@@ -7,6 +7,7 @@
 #include "ai/computer_throw.h"
 #include "ai/evaluation.h"
 #include "bidding/auction.h"
+#include "core/game_steps.h"
 #include "core/judge.h"
 #include "core/layout.h"
 #include "core/rules.h"
@@ -18,15 +19,6 @@
 namespace dw {
 
 namespace {
-
-void PauseUnits(Table& t, double units) { t.host.Pause(units * t.WaitUnit); }
-
-void PlayEffect(Table& t, std::string_view file) {
-  if (t.Sound != 0) t.media.PlaySound(t.ProgramFile(file));
-}
-
-// The widow's places on the table: imgThrownCard(1), (4) and (5).
-constexpr int WidowPlace(int p) { return p == 3 ? 5 : 3 * p - 2; }
 
 std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1, p.Hand.end()}; }
 

@@ -1,5 +1,6 @@
 #include "core/game_autoplay.h"
 
+#include "bidding/aide.h"
 #include "bidding/auction.h"
 #include "core/game.h"
 #include "core/human_play.h"
@@ -20,24 +21,18 @@ bool ShowsButton(const View& v, Ctl c, std::string_view caption) {
   return v.Visible(c) && v.State(c).enabled && v.Caption(c) == caption;
 }
 
-}  // namespace
-
-std::pair<Card, std::string> DialogAide(const Table& t, const AideChoice& choice, int mark) {
-  const int jack = (mark - 1) * 13 + 11;
-  switch (choice.roleCard) {
-    case 0: return {SpadeAce, t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"};
-    case 1: return {static_cast<Card>(jack), t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"};
-    case 2: return {static_cast<Card>(mark <= 2 ? jack + 26 : jack - 26), "裏ジャック"};
-    case 3: return {JokerCard, "ジョーカー"};
-    default: break;
-  }
-  return {CardOf(choice.suit, choice.number),
-          std::string(SuitName(choice.suit)) + "の" + NumberName(choice.number)};
+// What the dialog answers for the aide choice under the mark.
+void SetAide(const Table& t, BidDialogResult& r, const AideChoice& choice) {
+  Aide aide = choice.roleCard >= 0 ? RoleCardAide(t, choice.roleCard, r.mark) : FreeAide(choice.card);
+  r.aide = aide.card;
+  r.aideText = std::move(aide.text);
 }
 
+}  // namespace
+
 AideChoice BuiltInPlayer::AnyAide(const Table& t) {
-  if (Chance(0.5)) return {Below(t.Joker != 0 ? 4 : 3), 0, 0};
-  return {-1, Below(4) + 1, Below(13) + 1};
+  if (Chance(0.5)) return {Below(RoleCardCount(t)), NoCard};
+  return {-1, static_cast<Card>(Below(52) + 1)};
 }
 
 BidDialogResult BuiltInPlayer::AnswerBidDialog(Table& t, BidDialogMode mode, int disabledMark) {
@@ -55,9 +50,7 @@ BidDialogResult BuiltInPlayer::AnswerBidDialog(Table& t, BidDialogMode mode, int
   r.stood = true;
   r.mark = static_cast<std::int16_t>(Below(4) + 1);
   committed_ = AnyAide(t);
-  auto [aide, text] = DialogAide(t, committed_, r.mark);
-  r.aide = aide;
-  r.aideText = std::move(text);
+  SetAide(t, r, committed_);
   return r;
 }
 
@@ -73,9 +66,7 @@ BidDialogResult BuiltInPlayer::ReStand(Table& t) {
   r.mark = static_cast<std::int16_t>(t.DeclaredCount <= 19 && Chance(0.5) ? Below(4) + 1 : t.Trump);
   AideChoice aide = shown;
   if (t.DeclaredCount <= 18) aide = Chance(0.5) ? AnyAide(t) : committed_;
-  auto [card, text] = DialogAide(t, aide, r.mark);
-  r.aide = card;
-  r.aideText = std::move(text);
+  SetAide(t, r, aide);
   committed_ = aide;
   dialogFresh_ = false;
   return r;

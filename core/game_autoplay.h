@@ -21,15 +21,12 @@
 
 namespace dw {
 
-// An aide card as the bid dialog names it: a role card (0 the almighty, 1 the trump jack, 2 the
-// ura jack, 3 the joker) or a free choice of suit and number.
+// An aide card as the bid dialog names it: a role card of its list (0 the almighty, 1 the trump
+// jack, 2 the ura jack, 3 the joker) or, with roleCard -1, a card chosen freely.
 struct AideChoice {
-  int roleCard = 0;  // -1 for a free choice
-  int suit = 0;
-  int number = 0;
+  int roleCard = 0;
+  Card card = NoCard;
 };
-// The card and the text the bid dialog gives for an aide choice under the mark.
-std::pair<Card, std::string> DialogAide(const Table& t, const AideChoice& choice, int mark);
 
 class BuiltInPlayer {
  public:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/game_steps.h"
 #include "core/layout.h"
 #include "records/records.h"
 #include "talk/roster.h"
@@ -11,15 +12,11 @@ namespace dw {
 
 namespace {
 
-void PauseUnits(Table& t, double units) { t.host.Pause(units * t.WaitUnit); }
-
 // Each pause of the scoring can let a stop in; the stopped table is idle and must stay so.
 bool PauseStopped(Table& t, double units) {
   PauseUnits(t, units);
   return t.GameStopped != 0;
 }
-
-constexpr int WidowPlace(int p) { return p == 3 ? 5 : 3 * p - 2; }
 
 std::string ShortNameOf(Table& t, int seat) { return ShortName(t, t.Player[seat].CpNo); }
 
