@@ -329,7 +329,7 @@ QByteArray WinMusic() {
   enum { Lead = 0, Section = 1, Bowed = 2, Drumkettles = 3, Bells = 4, Low = 5 };
   s.Channel(Lead, Trumpet, 108, 60, 50);
   s.Channel(Section, Brass, 92, 70, 50);
-  s.Channel(Bowed, Strings, 84, 50, 60);
+  s.Channel(Bowed, Strings, 60, 50, 60);
   s.Channel(Drumkettles, Timpani, 100, 64, 40);
   s.Channel(Bells, Glockenspiel, 80, 84, 70);
   s.Channel(Low, Trombone, 86, 58, 40);
@@ -348,7 +348,7 @@ QByteArray WinMusic() {
   for (int i = 0; i < 4; ++i) s.Note(3 * Q + i * Q / 4, Drumkettles, 43, Q / 4, 64 + i * 8);  // a roll into the chord
   s.Note(4 * Q, Drumkettles, 36, 2 * Q, 104);
   s.Melody(5 * Q, Bells, "C6s E6s G6s C7s E7h", 72);
-  s.Note(4 * Q, DrumChannel, Crash, Q, 84);
+  s.Note(4 * Q, DrumChannel, Crash, Q, 70);
   s.Note(Q, DrumChannel, Snare, E, 60);
   s.Note(4 * Q, DrumChannel, Snare, E, 70);
   return s.ToSmf();

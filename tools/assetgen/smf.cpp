@@ -161,16 +161,24 @@ QByteArray Song::ToSmf() const {
     tracks[n.ch].emplace_back(n.tick + n.duration, 0, Bytes({0x80 | n.ch, n.key, 0}));
     lastTick = std::max(lastTick, n.tick + n.duration);
   }
+  // After the last note the tails die away over a second and then every sound is stopped: the
+  // synthesizer reports the piece as ended only once nothing sounds any more.
+  const int ring = static_cast<int>(std::lround(bpm_ / 60.0 * Ppq));
+  for (int ch = 0; ch < 16; ++ch) {
+    if (tracks[ch].empty()) continue;
+    for (int step = 1; step <= 8; ++step)
+      tracks[ch].emplace_back(lastTick + ring * step / 8, 1, Bytes({0xB0 | ch, 11, 127 - 127 * step / 8}));
+    tracks[ch].emplace_back(lastTick + ring, 1, Bytes({0xB0 | ch, 120, 0}));
+    tracks[ch].emplace_back(lastTick + ring, 1, Bytes({0xB0 | ch, 11, 127}));
+  }
 
-  // Tempo track: tempo, metre, and a quiet bar at the end so that the last notes ring out.
+  // Tempo track: tempo and metre.
   std::vector<std::tuple<int, int, QByteArray>> conductor;
   const auto usPerQuarter = static_cast<quint32>(std::lround(60'000'000.0 / bpm_));
   QByteArray tempo = Bytes({0xFF, 0x51, 0x03});
   PutBE(tempo, usPerQuarter, 3);
   conductor.emplace_back(0, 0, tempo);
   conductor.emplace_back(0, 0, Bytes({0xFF, 0x58, 0x04, beatsPerBar_, 2, 24, 8}));
-  QByteArray tail = Bytes({0xFF, 0x01, 0x00});  // an empty text event that marks the end
-  conductor.emplace_back(lastTick + Ppq * 2, 0, tail);
 
   QByteArray out("MThd");
   PutBE(out, 6, 4);
