@@ -26,14 +26,17 @@ int ScaleFor(QSize natural, QSize pixels) {
 
 // The scale-1 card files lie on the table's green; this gives them back their rounded corners.
 QImage RoundCorners(const QImage& card) {
-  QImage out = card.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (card.isNull()) return {};
+  QImage out(card.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
   QPainter p(&out);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(0, 0, out.width(), out.height()).adjusted(0.5, 0.5, -0.5, -0.5), assets::CardCornerRadius,
                        assets::CardCornerRadius);
   p.fillPath(shape, Qt::black);
+  p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  p.drawImage(0, 0, card);
   p.end();
   return out;
 }
