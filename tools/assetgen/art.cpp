@@ -196,7 +196,7 @@ void OpenMouth(QPainter& p, double y = 68, double width = 9, double depth = 10) 
   m.closeSubpath();
   Fill(p, m, QColor(0x9c, 0x2f, 0x2f), 2.2);
   p.save();
-  p.setClipPath(m);
+  p.setClipPath(m, Qt::IntersectClip);
   Fill(p, Oval(50, y + depth * 0.72, width * 0.6, depth * 0.35), QColor(0xf0, 0x80, 0x80), 0);
   p.restore();
 }
@@ -298,11 +298,11 @@ void Token(QPainter& p, QColor top, QColor bottom, QColor rim) {
   Fill(p, Rounded(QRectF(4, 4, 90, 90), 22), Vertical(4, 94, top, bottom), 3, rim);
 }
 
-void TokenText(QPainter& p, const QString& text, QColor colour, double size, QRectF box = QRectF(4, 4, 90, 90)) {
+void TokenText(QPainter& p, const QString& text, QColor colour, double size, QRectF box, bool bold = true) {
   QFont f(QStringLiteral("IPAPGothic"));
   f.setStyleHint(QFont::SansSerif);
   f.setPixelSize(static_cast<int>(size));
-  f.setBold(true);
+  f.setBold(bold);
   p.setFont(f);
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
@@ -319,8 +319,8 @@ void DrawMark(QPainter& p, int mark) {
   if (mark == 5) {
     // The aide: a gold token with 副 for 副官.
     Token(p, QColor(0xff, 0xe8, 0x8a), QColor(0xe6, 0xaa, 0x2a), QColor(0xa8, 0x72, 0x10));
-    Fill(p, Star(49, 49, 41, 35, 12, 0.13), QColor(255, 255, 255, 0), 1.4, QColor(0xb8, 0x80, 0x18, 160));
-    TokenText(p, QStringLiteral("副"), QColor(0x8a, 0x2a, 0x10), 58, QRectF(4, 2, 90, 90));
+    Stroke(p, Rounded(QRectF(12, 12, 74, 74), 15), 1.6, QColor(0xb8, 0x80, 0x18, 170));
+    TokenText(p, QStringLiteral("副"), QColor(0x8a, 0x2a, 0x10), 58, QRectF(4, 2, 90, 90), false);
     return;
   }
   // The pass: a quiet grey token.
@@ -393,6 +393,16 @@ void Pelk(QPainter& p) {
   BigEyes(p, 60, 11);
   Smile(p, 73, 5, 2.5);
   Cheeks(p, 69, 16);
+  // Long locks falling past the cheeks over the shoulders.
+  for (int side : {-1, 1}) {
+    QPainterPath lock;
+    lock.moveTo(50 + side * 29, 44);
+    lock.cubicTo(50 + side * 33, 60, 50 + side * 34, 80, 50 + side * 30, 96);
+    lock.lineTo(50 + side * 22, 96);
+    lock.cubicTo(50 + side * 25, 80, 50 + side * 24, 62, 50 + side * 22, 50);
+    lock.closeSubpath();
+    Fill(p, lock, Vertical(44, 96, hair.lighter(120), hair));
+  }
   // The fringe: down to the brows, a clean curved edge.
   QPainterPath fringe;
   fringe.moveTo(21, 56);
@@ -659,8 +669,8 @@ void Korrin(QPainter& p) {
   const QColor hair(0x1c, 0x1c, 0x24);
   Tile(p, QColor(0xe2, 0xea, 0xf6), QColor(0xa8, 0xbc, 0xda));
   Shoulders(p, QColor(0x1e, 0x2a, 0x5a));
-  Fill(p, SuitPath(1, QRectF(42, 86, 16, 16)), White, 0);
   Neck(p);
+  Fill(p, SuitPath(1, QRectF(22, 86, 12, 12)), White, 0);
   Head(p, Skin, 60);
   // The quiff, styled into a spade.
   QPainterPath quiff = SuitPath(1, QRectF(22, 2, 56, 54));
@@ -672,10 +682,17 @@ void Korrin(QPainter& p) {
   sides.cubicTo(40, 44, 30, 48, 24, 58);
   sides.closeSubpath();
   Fill(p, sides.united(quiff.intersected(Rounded(QRectF(0, 0, 100, 46), 0))), Vertical(2, 58, QColor(0x50, 0x50, 0x66), hair));
+  // Combed strands up to the point, and the shine of the gel.
+  QPainterPath strands;
+  for (double x : {34.0, 42.0, 58.0, 66.0}) {
+    strands.moveTo(x, 42);
+    strands.quadTo(x + (50 - x) * 0.2, 24, 50 + (x - 50) * 0.15, 10);
+  }
+  Stroke(p, strands, 1.3, QColor(0x60, 0x60, 0x78));
   QPainterPath gloss;
-  gloss.moveTo(40, 16);
-  gloss.quadTo(44, 10, 50, 8);
-  Stroke(p, gloss, 2.6, QColor(255, 255, 255, 150));
+  gloss.moveTo(32, 30);
+  gloss.quadTo(38, 18, 47, 9);
+  Stroke(p, gloss, 3.0, QColor(255, 255, 255, 170));
   Brows(p, 51, 10, -2.0, 5, 2.4);
   DotEyes(p, 58, 10, 3.2);
   Grin(p, 69, 11, 7);
@@ -683,16 +700,15 @@ void Korrin(QPainter& p) {
   TileRim(p, QColor(0xa8, 0xbc, 0xda));
 }
 
-// 8: seems to have no presence, but does: drawn faint, all but his eyes.
+// 8: seems to have no presence, but does: drawn in washed-out colours, all but his eyes.
 void Hobbet(QPainter& p) {
-  const QColor faint(0x9a, 0x8c, 0x84);
+  const QColor faint(0xb4, 0xaa, 0xa4), skin(0xf8, 0xee, 0xe6), hairColour(0xcc, 0xc6, 0xc0);
   Tile(p, QColor(0xf4, 0xf4, 0xf2), QColor(0xd2, 0xd6, 0xd6));
-  p.setOpacity(0.5);
-  Fill(p, ShoulderShape(), QColor(0xc8, 0xbc, 0xa4), 2.0, faint);
-  Fill(p, Rounded(QRectF(42, 74, 16, 14), 4), Skin, 2.0, faint);
-  Fill(p, Oval(24, 60, 5, 7), Skin, 2.0, faint);
-  Fill(p, Oval(76, 60, 5, 7), Skin, 2.0, faint);
-  Fill(p, HeadShape(50, 56), Skin, 2.0, faint);
+  Fill(p, ShoulderShape(), QColor(0xe2, 0xdc, 0xd2), 2.0, faint);
+  Fill(p, Rounded(QRectF(42, 74, 16, 14), 4), skin, 2.0, faint);
+  Fill(p, Oval(24, 60, 5, 7), skin, 2.0, faint);
+  Fill(p, Oval(76, 60, 5, 7), skin, 2.0, faint);
+  Fill(p, HeadShape(50, 56), skin, 2.0, faint);
   QPainterPath hair;
   hair.moveTo(24, 52);
   hair.cubicTo(22, 30, 36, 26, 50, 26);
@@ -700,15 +716,14 @@ void Hobbet(QPainter& p) {
   hair.cubicTo(70, 40, 58, 38, 48, 40);
   hair.cubicTo(40, 40, 30, 42, 24, 52);
   hair.closeSubpath();
-  Fill(p, hair, QColor(0x9a, 0x90, 0x88), 2.0, faint);
+  Fill(p, hair, hairColour, 2.0, faint);
   QPainterPath mouth;
   mouth.moveTo(44, 71);
   mouth.quadTo(52, 73, 57, 69);
   Stroke(p, mouth, 2.0, faint);
-  p.setOpacity(1.0);
   // …but the eyes are there, and watching.
   DotEyes(p, 58, 10, 3.4, 1.2);
-  Sparkle(p, 66, 50, 4.5, White);
+  Sparkle(p, 67, 50, 4.5, White);
   TileRim(p, QColor(0xd2, 0xd6, 0xd6));
 }
 
@@ -892,20 +907,41 @@ void Delinquent(QPainter& p) {
   Neck(p, QColor(0xf0, 0xc8, 0xa0));
   Ears(p, QColor(0xf0, 0xc8, 0xa0), 62);
   Fill(p, HeadShape(50, 58, 25, 26), QColor(0xf0, 0xc8, 0xa0));
+  // Slicked sides and, above them, the towering quiff with its roll at the front.
+  const QColor hair(0x18, 0x18, 0x20);
+  QPainterPath sides;
+  sides.moveTo(25, 58);
+  sides.cubicTo(22, 44, 30, 36, 50, 36);
+  sides.cubicTo(70, 36, 78, 44, 75, 58);
+  sides.cubicTo(72, 48, 64, 44, 50, 44);
+  sides.cubicTo(36, 44, 28, 48, 25, 58);
+  sides.closeSubpath();
+  Fill(p, sides, hair);
   QPainterPath pomp;
-  pomp.moveTo(25, 56);
-  pomp.cubicTo(22, 40, 26, 30, 34, 26);
-  pomp.cubicTo(30, 12, 46, 2, 70, 8);
-  pomp.cubicTo(90, 12, 92, 28, 80, 34);
-  pomp.cubicTo(78, 40, 78, 48, 75, 56);
-  pomp.cubicTo(72, 44, 64, 40, 50, 40);
-  pomp.cubicTo(38, 40, 30, 44, 25, 56);
+  pomp.moveTo(32, 44);
+  pomp.cubicTo(26, 34, 22, 20, 30, 10);
+  pomp.cubicTo(38, 2, 62, 0, 78, 6);
+  pomp.cubicTo(92, 12, 92, 28, 80, 32);
+  pomp.cubicTo(74, 34, 70, 38, 68, 44);
+  pomp.cubicTo(58, 40, 42, 40, 32, 44);
   pomp.closeSubpath();
-  Fill(p, pomp, Vertical(4, 56, QColor(0x4a, 0x4a, 0x56), QColor(0x14, 0x14, 0x1a)));
+  Fill(p, pomp, Vertical(2, 44, QColor(0x50, 0x50, 0x60), hair));
+  // The roll at the front, and the shine of the grease.
+  QPainterPath roll;
+  roll.moveTo(80, 32);
+  roll.cubicTo(70, 30, 68, 18, 76, 14);
+  roll.cubicTo(82, 12, 86, 18, 82, 22);
+  Stroke(p, roll, 1.8, QColor(0x70, 0x70, 0x84));
   QPainterPath gloss;
-  gloss.moveTo(44, 14);
-  gloss.quadTo(62, 6, 80, 16);
-  Stroke(p, gloss, 2.4, QColor(255, 255, 255, 140));
+  gloss.moveTo(34, 14);
+  gloss.quadTo(52, 4, 72, 8);
+  Stroke(p, gloss, 3.0, QColor(255, 255, 255, 150));
+  QPainterPath strands;
+  strands.moveTo(36, 36);
+  strands.quadTo(34, 24, 42, 14);
+  strands.moveTo(48, 38);
+  strands.quadTo(46, 24, 56, 12);
+  Stroke(p, strands, 1.2, QColor(0x70, 0x70, 0x84));
   // The glare: flat lids, thin slanted brows.
   for (int side : {-1, 1}) {
     const double x = 50 + side * 10;
@@ -1045,7 +1081,7 @@ void Camouflage(QPainter& p) {
   QPainterPath jacket = ShoulderShape();
   Fill(p, jacket, QColor(0x6a, 0x7a, 0x3a));
   p.save();
-  p.setClipPath(jacket);
+  p.setClipPath(jacket, Qt::IntersectClip);
   Fill(p, Oval(28, 94, 9, 5), QColor(0x4a, 0x3a, 0x26), 0);
   Fill(p, Oval(66, 90, 10, 4), QColor(0xb8, 0xa8, 0x6a), 0);
   Fill(p, Oval(84, 98, 8, 5), QColor(0x34, 0x42, 0x22), 0);
@@ -1060,7 +1096,7 @@ void Camouflage(QPainter& p) {
   helmet.closeSubpath();
   Fill(p, helmet, QColor(0x6e, 0x7c, 0x3c));
   p.save();
-  p.setClipPath(helmet);
+  p.setClipPath(helmet, Qt::IntersectClip);
   Fill(p, Oval(34, 26, 10, 6), QColor(0x4a, 0x3a, 0x26), 0);
   Fill(p, Oval(62, 22, 9, 5), QColor(0xb8, 0xa8, 0x6a), 0);
   Fill(p, Oval(70, 40, 10, 6), QColor(0x34, 0x42, 0x22), 0);

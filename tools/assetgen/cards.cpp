@@ -1,5 +1,6 @@
 #include "cards.h"
 
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -110,6 +111,8 @@ bool WriteCards(const QString& deckFile, const QDir& programDir, QString& error)
         return false;
       }
   const QString jokerId = JokerId(deck);
+  // The larger joker index is laid out for the Nicu decks' jokers; another deck's is left as it is.
+  const bool nicuJoker = jokerId.endsWith(QStringLiteral("_joker"));
   const QDir pictures(programDir.filePath(assets::PictureDir));
 
   for (int scale = 1; scale <= assets::MaxScale; ++scale) {
@@ -123,7 +126,7 @@ bool WriteCards(const QString& deckFile, const QDir& programDir, QString& error)
 
     QImage joker = Transparent(cell.toSize());
     p.begin(&joker);
-    DrawCard(p, deck, jokerId, QRectF(QPointF(0, 0), cell), scale, true);
+    DrawCard(p, deck, jokerId, QRectF(QPointF(0, 0), cell), scale, nicuJoker);
     p.end();
 
     QImage back = Transparent(cell.toSize());
@@ -145,6 +148,20 @@ bool WriteCards(const QString& deckFile, const QDir& programDir, QString& error)
       return false;
     }
   }
+
+  // Where the card pictures come from, next to them.
+  QFile notice(pictures.filePath(QStringLiteral("CARDS.txt")));
+  if (!notice.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    error = QStringLiteral("cannot write %1").arg(notice.fileName());
+    return false;
+  }
+  notice.write(QStringLiteral(
+      "The card pictures (%1, %2, %3 and the cards, joker and back pictures in this folder) are rendered\n"
+      "at build time from the SVG card deck %4.\n"
+      "The deck comes with Debian's kdegames-card-data-kf5 package; its authors and licence (GPL-2+ for\n"
+      "the decks in that package unless named otherwise) are in /usr/share/doc/kdegames-card-data-kf5/copyright.\n")
+                   .arg(assets::CardSheet, assets::Joker, assets::CardBack, deckFile)
+                   .toUtf8());
   return true;
 }
 
