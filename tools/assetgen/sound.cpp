@@ -78,21 +78,24 @@ std::vector<float> CardSweepSound() {
   std::vector<float> out(n);
   Noise noise;
   Svf air, grain;
+  float soft = 0;
   const float duration = static_cast<float>(n) / SampleRate;
   for (int i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / SampleRate;
     const float x = t / duration;  // 0 .. 1
-    // Swells quickly, then dies away more slowly, like a card sliding past.
+    // Swells quickly, then dies away more slowly, like a card sliding past over the cloth.
     const float envelope = std::pow(std::sin(std::numbers::pi_v<float> * std::pow(x, 0.6f)), 2.0f);
     // The centre of the swish rises and falls as the card passes.
-    const float centre = 1400.0f + 3600.0f * std::sin(std::numbers::pi_v<float> * std::pow(x, 0.8f));
+    const float centre = 700.0f + 1900.0f * std::sin(std::numbers::pi_v<float> * std::pow(x, 0.8f));
     const float in = noise.Next();
-    air.Run(in, centre, 1.6f);
-    grain.Run(in, centre * 1.9f, 3.0f);
-    out[i] = envelope * (air.band + 0.35f * grain.band);
+    air.Run(in, centre, 1.4f);
+    grain.Run(in, centre * 1.6f, 2.5f);
+    // A gentle low-pass keeps the hiss out of it.
+    soft += 0.45f * ((air.band + 0.25f * grain.band) - soft);
+    out[i] = envelope * soft;
   }
   Fade(out, 44, SampleRate / 200);
-  Normalize(out, 0.42f);
+  Normalize(out, 0.4f);
   return out;
 }
 
