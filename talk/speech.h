@@ -1,6 +1,12 @@
-// Speech and announcements in the message area.
+// Speech and announcements in the message area (imgFace, lblPlName, lblMsg).
+//
+// The Insert is the text a caller gives to take the place of a line's placeholder ("$Mark",
+// "$Name" or "$Aide"): the first "$" and the four characters after it. In chat mode (Mode 2) the
+// characters say their catalogue lines; in normal mode SpeakWords says nothing and Announce shows
+// a plain text. Every shown line stays for a pause that grows with its length in characters.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/table.h"
@@ -13,5 +19,9 @@ void SpeakWords(Table& t, int seat, int situation, std::string_view insert);
 // An announcement about a seat: in chat mode a talkative character says it, in normal mode the
 // plain text is shown.
 void Announce(Table& t, int seat, int selfSituation, int otherSituation, std::string_view insert);
+
+// The line with the Insert in place of the first "$" and the four characters after it; a line
+// without "$" is returned unchanged.
+std::string PlaceInsert(std::string_view line, std::string_view insert);
 
 }  // namespace dw

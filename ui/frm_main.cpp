@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPalette>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "core/layout.h"
 #include "core/options.h"
@@ -22,6 +24,8 @@ FrmMain::FrmMain() {
   pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
   setPalette(pal);
   setAutoFillBackground(true);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 void FrmMain::PrintOnSurface(int, int, std::string_view) {}

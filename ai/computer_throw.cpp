@@ -1,0 +1,383 @@
+#include "ai/computer_throw.h"
+
+#include "ai/evaluation.h"
+#include "ai/pick.h"
+#include "ai/tentative.h"
+#include "core/judge.h"
+#include "core/legality.h"
+#include "core/throw.h"
+#include "talk/roster.h"
+#include "talk/scenes.h"
+
+namespace dw {
+
+namespace {
+
+constexpr int LedJokerStrongest = 2;  // JokerPass bit: the led joker is the strongest card
+constexpr int SpadeThreeDemands = 8;  // JokerPass bit: a led spade 3 demands the joker
+constexpr Card SpadeThree = 3;
+
+int PlayedBy(const Table& t, int seat) { return seat >= 1 && seat <= 5 ? t.Player[seat].PlayedCard : 0; }
+
+bool TopCardTest(const Table& t, int card, int suit, int exceptSeat) {
+  return card != NoCard && CardValue(t, card) > CardValue(t, TopHeldCard(t, suit, exceptSeat));
+}
+
+// Cards not seen yet that are worth more than the card; the heart queen counts against the spade
+// ace under Yoromeki unless hearts are led.
+int StrongerCardsOut(const Table& t, int card) {
+  const int value = CardValue(t, card);
+  int n = 0;
+  for (int h = 1; h <= JokerCard; ++h)
+    if (t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  if (card == SpadeAce && t.Yoromeki != 0 && t.LedSuit != Heart && t.UsedCards[HeartQueen] == 0) ++n;
+  return n;
+}
+
+// The seat taken for the aide: for the Vordane its partner, for an ally the Vordane's secret partner.
+int SuspectSeat(const Table& t, int seat, int cpNo) {
+  if (seat == t.AideSeat) return 0;
+  int s = t.AideRevealed != 0 ? t.AideSeat : SuspectAide(t, seat);
+  if (s == 0 && (cpNo == 3 || cpNo == 4 || cpNo == 6)) {
+    int fewest = 21;
+    for (int i = 1; i <= 5; ++i) {
+      if (i == t.VordaneSeat) continue;
+      const int n = GotCount(t, i);
+      if (n <= fewest) fewest = n, s = i;
+    }
+  }
+  return s;
+}
+
+struct Choice {
+  int first, second;
+};
+
+// What the strategy tables look at, seen from the seat that chooses.
+struct Turn {
+  const Table& t;
+  int seat;
+  int pos;  // CardsInTrick: 1 leads, 5 plays last
+  int pc;   // picture cards on the table
+  int w;    // who wins so far
+  int s;    // the suspected aide
+  int v;    // the Vordane
+  bool canFollow;
+  bool noTrumpLead;
+  int trumpsHeld;
+  int trumpsUnseen;
+
+  bool SuspectPlayed() const { return PlayedBy(t, s) != 0; }
+  bool FellowAlly(int x) const { return x >= 1 && x <= 5 && x != seat && x != v && x != s; }
+  bool FellowAllySpecialOnTable() const {
+    for (int i = 1; i <= 5; ++i)
+      if (FellowAlly(i) && IsSpecialCard(t, t.Player[i].PlayedCard)) return true;
+    return false;
+  }
+  bool AllButOneTrump() const { return trumpsHeld == 10 - t.TrickNo; }
+  int LedSuitLeads() const { return t.LedSuit >= 0 && t.LedSuit <= 4 ? t.LeadCount[t.LedSuit] : 0; }
+  int VordaneCard() const { return PlayedBy(t, v); }
+  int SuspectCard() const { return PlayedBy(t, s); }
+  bool TricksFromTo(int from, int to) const { return t.TrickNo >= from && t.TrickNo <= to; }
+};
+
+// The ally rules of paths A, B and 9. `lead` is the second choice of a lead, `second` the other
+// rules' second choice; path 9 lets an ally that suspects nobody play for a cheap win even last.
+Choice SharedAlly(const Turn& u, int lead, int second, bool richLastWhenUnsuspected) {
+  if (u.pos == 1) return {7, lead};
+  if (u.s == 0) return richLastWhenUnsuspected && u.pos == 5 && u.pc >= 3 ? Choice{1, second} : Choice{2, second};
+  if (u.pos == 5) {
+    if (u.FellowAlly(u.w)) return {5, second};
+    return u.pc >= 3 ? Choice{1, second} : Choice{2, second};
+  }
+  return u.FellowAllySpecialOnTable() ? Choice{5, second} : Choice{2, second};
+}
+
+Choice PathAVordane(const Turn& u) {
+  const Table& t = u.t;
+  if (t.TrickNo == 1) return u.noTrumpLead ? Choice{7, 6} : Choice{4, 7};
+  if (u.TricksFromTo(2, 7)) {
+    if (u.AllButOneTrump()) return u.canFollow || u.pc >= 2 ? Choice{3, 6} : Choice{4, 6};
+    if (u.pos == 1) return t.DeclaredCount < 20 ? Choice{7, 6} : Choice{9, 7};
+    if (u.pos == 5) {
+      if (u.pc >= 3) return {3, 2};
+      if (u.pc < 2) return u.LedSuitLeads() < 2 ? Choice{3, 6} : Choice{4, 6};
+      if (u.w == u.s) return {5, 6};
+      return u.SuspectPlayed() ? Choice{2, 6} : Choice{3, 6};
+    }
+    return {3, 6};
+  }
+  if (u.TricksFromTo(8, 10)) {
+    if (u.pc >= 3) return {1, 6};
+    if (u.pc < 2 && !u.AllButOneTrump()) return u.pos == 1 ? Choice{7, 6} : Choice{2, 6};
+    if (u.w == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 6} : Choice{3, 6};
+  }
+  return {3, 6};
+}
+
+Choice PathAAide(const Turn& u) {
+  const Table& t = u.t;
+  const int vc = u.VordaneCard();
+  if (u.pos == 5 && u.w == u.v && t.TrickNo >= 4) return {5, 6};
+  if (IsSpecialCard(t, vc)) return {5, 6};
+  if (TopCardTest(t, vc, -t.LedSuit, 0) && t.TrickNo <= 5) return u.pos < 4 ? Choice{3, 6} : Choice{5, 6};
+  if (u.pos == 5) return u.pc >= 4 ? Choice{1, 2} : Choice{3, 2};
+  return {6, 6};
+}
+
+Choice PathBVordane(const Turn& u) {
+  const Table& t = u.t;
+  if (u.TricksFromTo(1, 6)) {
+    if (u.pos == 1) {
+      int alliesTaken = 0;
+      for (int i = 1; i <= 5; ++i)
+        if (i != u.v && i != t.AideSeat) alliesTaken += GotCount(t, i);
+      return 20 - alliesTaken > t.DeclaredCount + 3 ? Choice{7, 4} : Choice{9, 7};
+    }
+    if (u.pos == 5) {
+      if (u.pc >= 3) return {3, 2};
+      if (u.pc < 2) return {0, 0};
+      if (u.w == u.s) return {5, 0};
+      return u.SuspectPlayed() ? Choice{2, 0} : Choice{0, 0};
+    }
+    return u.LedSuitLeads() >= 2 ? Choice{4, 0} : Choice{0, 0};
+  }
+  if (u.TricksFromTo(7, 10)) {
+    if (u.pc >= 2) {
+      if (u.w == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 0} : Choice{3, 0};
+      if (u.SuspectPlayed()) return u.pc >= 3 ? Choice{1, 0} : Choice{3, 0};
+      return {0, 0};
+    }
+    if (u.pos != 1) return {0, 0};
+    if (t.Joker == 1 && t.JokerPass != 0 && !HoldsCard(t, u.seat, JokerCard, 10) && t.UsedCards[JokerCard] == 0)
+      return {9, 0};
+    const int unseenElsewhere = u.trumpsUnseen - u.trumpsHeld;
+    if (unseenElsewhere == 0) return {7, 9};
+    if (unseenElsewhere >= 1 && unseenElsewhere <= 3) return {9, 4};
+    if (unseenElsewhere >= 4) return {4, 0};
+  }
+  return {0, 0};
+}
+
+Choice PathBAide(const Turn& u) {
+  const Table& t = u.t;
+  const int vc = u.VordaneCard();
+  if (u.pos == 5 && u.w == u.v) return {5, 0};
+  if (IsSpecialCard(t, vc)) return {5, 0};
+  if (TopCardTest(t, vc, -t.LedSuit, u.seat)) return {5, 0};
+  if (u.pos == 5) return u.pc >= 4 ? Choice{1, 2} : Choice{3, 2};
+  return {0, 0};
+}
+
+Choice PathSeven(const Turn& u, bool vordane, bool aide) {
+  const Table& t = u.t;
+  const int keep = u.noTrumpLead ? 0 : 4;
+  if (vordane) {
+    if (!u.canFollow && !u.noTrumpLead) return u.pc >= 1 ? Choice{4, 4} : Choice{7, keep};
+    if (u.pos != 5 || u.pc < 2) return {7, keep};
+    if (u.pc >= 3) return {1, keep};
+    if (u.w == u.s) return {5, keep};
+    return u.SuspectPlayed() ? Choice{2, keep} : Choice{7, keep};
+  }
+  if (aide) {
+    const int vc = u.VordaneCard();
+    if (u.pos == 5 && u.w == u.v) return {5, keep};
+    if (IsSpecialCard(t, vc) || TopCardTest(t, vc, -t.LedSuit, u.seat)) return {5, keep};
+    if (u.pos == 5) return {3, 2};
+    return {7, keep};
+  }
+  if (u.pos == 1) return {7, keep};
+  if (u.s == 0) return {3, 2};
+  if (u.pos == 5) {
+    if (u.FellowAlly(u.w)) return {5, 2};
+    if (u.pc >= 3) return {1, 2};
+    return u.pc == 0 ? Choice{3, 2} : Choice{2, 2};
+  }
+  return u.FellowAllySpecialOnTable() ? Choice{5, 2} : Choice{3, 2};
+}
+
+Choice PathNine(const Turn& u, bool vordane, bool aide) {
+  if (vordane) {
+    if (u.TricksFromTo(1, 7)) {
+      if (u.pos != 5) return {6, 6};
+      if (u.pc >= 3) return {3, 6};
+      if (u.AllButOneTrump()) {
+        if (u.w == u.s) return {5, 6};
+        return u.SuspectPlayed() ? Choice{2, 6} : Choice{6, 6};
+      }
+      return u.LedSuitLeads() >= 3 ? Choice{4, 6} : Choice{6, 6};
+    }
+    if (u.TricksFromTo(8, 10)) {
+      if (u.canFollow) return {6, 6};
+      if (u.pc >= 3) return {1, 6};
+      if (u.pc < 2 && !u.AllButOneTrump()) return {3, 6};
+      if (u.SuspectPlayed()) return {3, 6};
+    }
+    return {6, 6};
+  }
+  if (aide) {
+    if (u.pos == 5) return u.w == u.v ? Choice{5, 6} : Choice{3, 2};
+    return u.pos == 1 ? Choice{7, 6} : Choice{6, 6};
+  }
+  return SharedAlly(u, 6, 6, false);
+}
+
+Choice PathEleven(const Turn& u, bool vordane, bool aide) {
+  const Table& t = u.t;
+  const bool plainLed = t.LedSuit != t.Trump;
+  if (vordane) {
+    const int sc = u.SuspectCard();
+    if (!u.canFollow) return {8, 6};
+    switch (u.pos) {
+      case 2: return {7, 6};
+      case 3:
+        if (IsSpecialCard(t, sc)) return {5, 6};
+        if (u.LedSuitLeads() >= 2) return {4, 6};
+        if (u.w == u.s) return {3, 6};
+        return u.pc == 2 ? Choice{2, 6} : Choice{3, 6};
+      case 4:
+        if (IsSpecialCard(t, sc)) return {5, 6};
+        if (u.w == u.s) return {3, 6};
+        return u.pc >= 2 ? Choice{2, 6} : Choice{3, 6};
+      case 5:
+        if (IsSpecialCard(t, sc) || (IsTrumpCard(t, sc) && plainLed)) return {5, 6};
+        if (u.w != u.s && u.pc >= 3) return {1, 6};
+        if (u.w == u.s || u.pc == 0) return {3, 6};
+        return {4, 6};
+      default: return {3, 6};
+    }
+  }
+  if (aide) {
+    const int vc = u.VordaneCard();
+    if (!u.canFollow && t.TrickNo <= 5) return {8, 6};
+    if (IsSpecialCard(t, vc) || TopCardTest(t, vc, t.LedSuit, 0)) return {5, 6};
+    switch (u.pos) {
+      case 1: case 2: return {7, 6};
+      case 3: return u.w == u.v || u.pc != 2 ? Choice{6, 6} : Choice{3, 6};
+      case 4: return u.w == u.v || u.pc < 2 ? Choice{6, 6} : Choice{3, 6};
+      case 5:
+        if (IsTrumpCard(t, vc) && plainLed) return {5, 6};
+        if (u.w != u.v && u.pc >= 3) return {1, 6};
+        if (u.w == u.v || u.pc == 0) return {6, 6};
+        return {2, 6};
+      default: return {3, 6};
+    }
+  }
+  if (!u.canFollow) return {8, 6};
+  if (u.pos >= 2 && u.pos <= 4) return u.FellowAllySpecialOnTable() ? Choice{5, 6} : Choice{2, 6};
+  if (u.pos == 5) {
+    if (u.FellowAlly(u.w)) return {5, 6};
+    if (u.pc >= 3) return {1, 6};
+    return u.pc == 2 ? Choice{3, 6} : Choice{2, 6};
+  }
+  return {3, 6};
+}
+
+Choice ChoiceOf(const Turn& u, PlayPath path) {
+  const bool vordane = u.seat == u.v;
+  const bool aide = !vordane && u.seat == u.t.AideSeat;
+  switch (path) {
+    case PathA:
+      if (vordane) return PathAVordane(u);
+      return aide ? PathAAide(u) : SharedAlly(u, 6, 6, true);
+    case PathB:
+      if (vordane) return PathBVordane(u);
+      return aide ? PathBAide(u) : SharedAlly(u, 0, 2, true);
+    case Path7: return PathSeven(u, vordane, aide);
+    case Path9: return PathNine(u, vordane, aide);
+    case Path11: return PathEleven(u, vordane, aide);
+    case PathNone: break;
+  }
+  return {0, 0};  // no character: the cheapest card
+}
+
+}  // namespace
+
+int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
+  if (seat < 1 || seat > 5) return 0;
+  const int pos = t.CardsInTrick, v = t.VordaneSeat;
+  const int w = JudgeTrick(t, 1);
+  const int partner = t.AideRevealed != 0 ? t.AideSeat : SuspectAide(t, seat);
+  // Keep the specials back while the partner's card cannot be beaten anyway.
+  if (seat == t.AideSeat) {
+    if (TopCardTest(t, PlayedBy(t, v), 0, seat) || (pos == 5 && w == v)) return 0;
+  } else if (seat == v) {
+    if (TopCardTest(t, PlayedBy(t, partner), 0, seat) || (pos == 5 && w == t.AideSeat)) return 0;
+  }
+
+  TentativePlay play(t, seat);
+  const PlayerRecord& p = t.Player[seat];
+  if (pos == 5 && seat == v) {
+    for (int k = 1; k <= 10; ++k) {
+      const int c = p.Hand[k];
+      if (c != NoCard && !IsPictureCard(c) && play.WouldWin(c)) return 0;  // a low card takes it anyway
+    }
+  }
+
+  const bool noTrumpLead = NoTrumpLead(t, seat);
+  const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
+  int count = 0, result = 0;
+  for (int k = 1; k <= 10; ++k) {
+    const int c = p.Hand[k];
+    if (!IsCandidate(t, c, canFollow, noTrumpLead)) continue;
+    if (c == uraJack || c == trumpJack || c == SpadeAce) {
+      // Spent when it wins now and either many stronger cards are still out for the tricks left,
+      // or the table is rich; the aide card is kept back in the first five tricks.
+      count += StrongerCardsOut(t, c);
+      if (!play.WouldWin(c)) continue;
+      const int pc = PictureCardsOnTable(t);
+      const bool take = (pc < 4 || t.TrickNo < 7) && pc != 5 ? t.TrickNo >= 10 - count && PlayedBy(t, v) != 0
+                                                              : t.TrickNo >= 6 || c != t.AideCard;
+      if (take) return k;
+    } else if (c == JokerCard) {
+      if (pos == 1 && t.Joker == 1 && (t.JokerPass & LedJokerStrongest) && t.TrickNo >= 8 && seat != v &&
+          (seat != t.AideSeat || t.AideRevealed != 0))
+        result = k;
+    } else if (c == SpadeThree) {
+      if ((t.JokerPass & SpadeThreeDemands) && seat == v && pos == 1) result = k;
+    }
+  }
+  return result;
+}
+
+void ComputerThrow(Table& t, int seat) {
+  if (t.GameStopped != 0 || seat < 1 || seat > 5) return;
+  const PlayerRecord& p = t.Player[seat];
+  const int cpNo = p.CpNo;
+  const int w = JudgeTrick(t, 1);
+  const bool noTrumpLead = NoTrumpLead(t, seat);
+
+  if ((t.JokerPass & SpadeThreeDemands) && PlayedBy(t, t.TrickLeader) == SpadeThree && p.Hand[10] == JokerCard) {
+    ThrowCard(t, seat, 10);
+    return;
+  }
+
+  const bool canFollow = CanFollow(t, seat);
+  int trumpsHeld = 0, trumpsUnseen = 0;
+  for (int k = 1; k <= 10; ++k)
+    if (IsTrumpCard(t, p.Hand[k])) ++trumpsHeld;
+  if (t.Trump >= 1 && t.Trump <= 4)
+    for (int n = 1; n <= 13; ++n)
+      if (t.UsedCards[CardOf(t.Trump, n)] == 0) ++trumpsUnseen;
+
+  if (const int slot = ChooseSpecialCard(t, seat, canFollow); slot > 0) {
+    ThrowCard(t, seat, slot);
+    return;
+  }
+
+  const int s = SuspectSeat(t, seat, cpNo);
+  if (cpNo == 2) {
+    SceneThoughtlessCard(t, seat);
+    if (t.GameStopped != 0) return;  // stopped during the scene: the table is already cleared
+  }
+
+  const Turn u{t, seat, t.CardsInTrick, PictureCardsOnTable(t), w, s, t.VordaneSeat,
+               canFollow, noTrumpLead, trumpsHeld, trumpsUnseen};
+  const Choice choice = ChoiceOf(u, PlayPathOf(cpNo));
+  int slot = PickCard(t, seat, choice.first, canFollow);
+  if (slot == 0) slot = PickCard(t, seat, choice.second, canFollow);
+  if (slot == 0) slot = PickCard(t, seat, 0, canFollow);
+  if (slot > 0) ThrowCard(t, seat, slot);
+}
+
+}  // namespace dw

@@ -1,0 +1,30 @@
+// Tentative plays: a computer player puts a candidate into its own PlayedCard to ask the judge
+// whether it would win. The seat's PlayedCard is what it was again when the play goes out of scope.
+#pragma once
+
+#include "core/judge.h"
+#include "core/table.h"
+
+namespace dw {
+
+class TentativePlay {
+ public:
+  TentativePlay(Table& t, int seat) : t_(t), seat_(seat), saved_(t.Player[seat].PlayedCard) {}
+  ~TentativePlay() { t_.Player[seat_].PlayedCard = saved_; }
+  TentativePlay(const TentativePlay&) = delete;
+  TentativePlay& operator=(const TentativePlay&) = delete;
+
+  void Put(int card) { t_.Player[seat_].PlayedCard = static_cast<Card>(card); }
+  // The card, put on the table, makes the seat the winner.
+  bool WouldWin(int card) {
+    Put(card);
+    return JudgeTrick(t_, 1) == seat_;
+  }
+
+ private:
+  Table& t_;
+  int seat_;
+  Card saved_;
+};
+
+}  // namespace dw

@@ -1,0 +1,36 @@
+#include "bidding/contract.h"
+
+namespace dw {
+
+std::string ContractLine(const Table& t, int trump, int count, std::string_view aideText) {
+  std::string line = std::to_string(t.GameNo) + "回戦　";
+  line += t.Player[t.VordaneSeat >= 0 && t.VordaneSeat <= 5 ? t.VordaneSeat : 0].Name;
+  line += " ";
+  line += SuitName(trump);
+  line += "で" + std::to_string(count) + "枚　副官は";
+  line += aideText;
+  return line;
+}
+
+void ShowContractLine(Table& t) {
+  t.view.SetCaption(Ctl::lblStatus, 0, ContractLine(t, t.Trump, t.DeclaredCount, t.AideCardText));
+}
+
+void EmitBid(Table& t, int seat, std::string_view act) {
+  if (t.observers.empty()) return;
+  const EventField game{"game", long(t.GameNo)}, who{"seat", long(seat)}, what{"act", std::string(act)},
+      count{"count", long(t.DeclaredCount)};
+  if (act == "stand" || act == "volunteer" || act == "forced")
+    t.Emit("bid", game, who, what, count, EventField{"trump", long(t.Trump)}, EventField{"aide", long(t.AideCard)},
+           EventField{"aide_text", t.AideCardText});
+  else
+    t.Emit("bid", game, who, what, count);
+}
+
+void EmitContract(Table& t, std::string_view name, int seat) {
+  t.Emit(name, EventField{"game", long(t.GameNo)}, EventField{name == "contract" ? "vordane" : "seat", long(seat)},
+         EventField{"trump", long(t.Trump)}, EventField{"count", long(t.DeclaredCount)},
+         EventField{"aide", long(t.AideCard)}, EventField{"aide_text", t.AideCardText});
+}
+
+}  // namespace dw
