@@ -1,5 +1,6 @@
 #include "media/pictures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -57,6 +58,19 @@ QImage Pictures::File(const QString& path) {
   return it.value();
 }
 
+QImage Pictures::FaceFile(const QString& path) {
+  const QDateTime modified = QFileInfo(path).lastModified();
+  if (path != faceFilePath_ || modified != faceFileModified_) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    faceFile_ = reader.read();
+    faceFile_.setDevicePixelRatio(1);
+    faceFilePath_ = path;
+    faceFileModified_ = modified;
+  }
+  return faceFile_;
+}
+
 QImage Pictures::Drawn(const QString& base, int scale) {
   return File(QDir(dir_).filePath(assets::PictureDir + '/' + assets::ScaledName(base, scale)));
 }
@@ -69,7 +83,7 @@ QSize Pictures::NaturalSize(const Picture& p) {
     case Picture::Kind::CharacterFace: return assets::CharacterFaceSize(p.id);
     case Picture::Kind::HumanFace: return assets::FaceSize;
     case Picture::Kind::Icon: return assets::IconSize;
-    case Picture::Kind::FaceFile: return File(QString::fromStdString(p.file)).size();
+    case Picture::Kind::FaceFile: return FaceFile(QString::fromStdString(p.file)).size();
     case Picture::Kind::None: break;
   }
   return {};
@@ -99,7 +113,7 @@ QImage Pictures::Source(const Picture& p, int scale) {
     case Picture::Kind::HumanFace:
       return p.id >= 1 && p.id <= assets::HumanFaceCount ? Drawn(assets::HumanFaceBase(p.id), scale) : QImage();
     case Picture::Kind::Icon: return Drawn(assets::IconBase(), scale);
-    case Picture::Kind::FaceFile: return File(QString::fromStdString(p.file));
+    case Picture::Kind::FaceFile: return FaceFile(QString::fromStdString(p.file));
     case Picture::Kind::None: break;
   }
   return {};

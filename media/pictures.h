@@ -9,6 +9,7 @@
 // human chose has the file's own size. Whatever cannot be read gives a null pixmap.
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -36,11 +37,16 @@ class Pictures {
  private:
   QImage Source(const Picture& picture, int scale);
   QImage File(const QString& path);
+  QImage FaceFile(const QString& path);
   QImage Drawn(const QString& base, int scale);
   QPixmap Scaled(const QImage& source, QSize size, qreal dpr) const;
 
   QString dir_;
   QHash<QString, QImage> files_;  // by path; a null image for a file that cannot be read
+  // The human's own face picture: only the last one asked for, read again when it changes.
+  QString faceFilePath_;
+  QDateTime faceFileModified_;
+  QImage faceFile_;
 };
 
 }  // namespace dw

@@ -109,11 +109,8 @@ class MediaAssetsTest : public QObject {
  private slots:
   void everyFileIsInTheProgramFolderUnderItsName() {
     const QDir dir = ProgramDir();
-    for (const QString& name : {assets::CardSheet, assets::Joker, assets::CardBack, assets::Pon, assets::Shu, assets::Theme,
-                                assets::Bgm, assets::Win, assets::Lose})
-      QVERIFY2(QFileInfo(dir.filePath(name)).size() > 0, qPrintable(name));
-    QCOMPARE(assets::CardSheet, QString::fromUtf8("カード.bmp"));
-    QCOMPARE(assets::CardBack, QString::fromUtf8("カード裏.bmp"));
+    for (const char* name : {"カード.bmp", "JOKER.bmp", "カード裏.bmp", "PON.WAV", "SHU.WAV", "THEME.MID", "BGM.MID", "WIN.MID", "LOSE.MID"})
+      QVERIFY2(QFileInfo(dir.filePath(QString::fromUtf8(name))).size() > 0, name);
     const QDir pictures(dir.filePath(assets::PictureDir));
     QStringList bases = {assets::CardSheetBase(), assets::JokerBase(), assets::CardBackBase(), assets::IconBase()};
     for (int i = 0; i <= 5; ++i) bases << assets::MarkBase(i);
