@@ -345,17 +345,21 @@ void DrawOwnJoker(QPainter& p, const QRectF& card, double scale) {
   (void)scale;
 }
 
-void DrawIcon(QPainter& p) {
-  // The table's green with three cards fanned out, the spade ace in front.
+void DrawIcon(QPainter& p, int pixels) {
+  // The table's green with three cards fanned out, the spade ace in front; at the smallest sizes
+  // only the ace, large.
   QRadialGradient felt(50, 40, 70);
   felt.setColorAt(0, QColor(0x20, 0xa8, 0x30));
   felt.setColorAt(1, QColor(0x00, 0x6a, 0x10));
   Fill(p, Rounded(QRectF(2, 2, 96, 96), 22), felt, 3, QColor(0x00, 0x48, 0x0a));
+  const bool small = pixels <= 24;
   const struct { double angle; int suit; } fan[] = {{-24, 4}, {-4, 2}, {16, 1}};
   for (const auto& c : fan) {
+    if (small && c.suit != 1) continue;
     p.save();
-    p.translate(50, 88);
-    p.rotate(c.angle);
+    p.translate(50, small ? 106 : 88);
+    p.rotate(small ? 0 : c.angle);
+    if (small) p.scale(1.3, 1.3);
     const QRectF card(-22, -74, 44, 62);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
@@ -365,6 +369,7 @@ void DrawIcon(QPainter& p) {
     SuitSymbol(p, c.suit, c.suit == 1 ? QRectF(-17, -62, 34, 36) : pip);
     p.restore();
   }
+  if (small) return;
   // A small gold crown: the declarer's.
   QPainterPath crown;
   crown.moveTo(14, 34);

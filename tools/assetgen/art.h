@@ -19,7 +19,7 @@ QColor SuitColour(int suit);
 
 void DrawMark(QPainter& p, int mark);        // imgMark: 0 pass, 1..4 the suits, 5 the aide
 void DrawSuitButton(QPainter& p, int suit);  // the bid dialog's mark buttons
-void DrawIcon(QPainter& p);                  // the program icon
+void DrawIcon(QPainter& p, int pixels);      // the program icon, drawn for a size in pixels
 void DrawCharacterFace(QPainter& p, int cpNo);  // 1..11
 void DrawHumanFace(QPainter& p, int n);         // 1..9 in the order of the face list
 

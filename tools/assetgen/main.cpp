@@ -42,10 +42,10 @@ bool WritePictures(const QDir& programDir) {
                             [&](QPainter& p) { DrawCharacterFace(p, cp); });
   for (int n = 1; n <= assets::HumanFaceCount; ++n)
     ok = ok && WritePicture(pictures, assets::HumanFaceBase(n), assets::FaceSize, [&](QPainter& p) { DrawHumanFace(p, n); });
-  ok = ok && WritePicture(pictures, assets::IconBase(), assets::IconSize, [](QPainter& p) { DrawIcon(p); });
+  ok = ok && WritePicture(pictures, assets::IconBase(), assets::IconSize, [](QPainter& p) { DrawIcon(p, assets::IconSize.width()); });
   for (int size : assets::DesktopIconSizes) {
     const QString path = programDir.filePath(assets::DesktopIconPath(size));
-    ok = ok && QDir().mkpath(QFileInfo(path).path()) && Render(QSize(size, size), [](QPainter& p) { DrawIcon(p); }).save(path);
+    ok = ok && QDir().mkpath(QFileInfo(path).path()) && Render(QSize(size, size), [size](QPainter& p) { DrawIcon(p, size); }).save(path);
   }
   return ok;
 }
