@@ -8,6 +8,8 @@
 #include "core/options.h"
 #include "core/rules.h"
 #include "core/table.h"
+#include "media/pictures.h"
+#include "media/sdl_media.h"
 #include "ui/frm_main.h"
 #include "ui/qt_host.h"
 #include "ui/qt_store.h"
@@ -21,12 +23,16 @@ int main(int argc, char** argv) {
   if (qtJapanese.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtJapanese);
 
+  const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath();
+  dw::Pictures pictures(programDir);
+  QApplication::setWindowIcon(pictures.ProgramIcon());
+
   dw::QtHost host;
   dw::QtStore store;
-  dw::SilentMedia media;
+  dw::SdlMedia media;
   dw::FrmMain window;
   dw::Table table(window, host, store, media);
-  table.AppPath = QDir(QApplication::applicationDirPath()).absolutePath().toStdString();
+  table.AppPath = programDir.toStdString();
   window.Attach(&table);
 
   dw::LoadOptions(table);

@@ -11,7 +11,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
-  kdegames-card-data-kf5 fonts-ipafont-gothic
+  kdegames-card-data-kf5 fonts-ipafont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 [ "$kind" = test ] && packages+=(xvfb xauth)

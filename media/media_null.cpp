@@ -1,1 +1,0 @@
-// Placeholder until the media layer lands: the program runs silently.
