@@ -157,6 +157,7 @@ void DealCards(Table& t) {
   const int n = DeckSize(t);
   const int mode = t.Mode;  // a change from the menu takes effect with the next deal
   InitNewGame(t);
+  if (t.GameStopped != 0) return;  // stopped during the game-start scene
   if (mode == 2) {
     SpeakWords(t, t.GameNo, SitDeal, "");
   } else {
