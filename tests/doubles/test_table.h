@@ -1,6 +1,8 @@
 // A table with test doubles all round: the recording view, the virtual clock, an in-memory store
-// and silent media.
+// and silent media that tell a test of the sequencer commands the game sends.
 #pragma once
+
+#include <functional>
 
 #include "core/table.h"
 #include "tests/doubles/memory_store.h"
@@ -9,12 +11,21 @@
 
 namespace dw {
 
+class WatchedMedia : public SilentMedia {
+ public:
+  std::string SendCommand(std::string_view command) override {
+    if (onCommand) onCommand(command);
+    return SilentMedia::SendCommand(command);
+  }
+  std::function<void(std::string_view command)> onCommand;
+};
+
 struct TestTable {
   explicit TestTable(std::uint64_t seed = 1) : host(seed), table(view, host, store, media) {}
   RecordingView view;
   VirtualHost host;
   MemoryStore store;
-  SilentMedia media;
+  WatchedMedia media;
   Table table;
 };
 

@@ -43,6 +43,7 @@ bool Logged(const BidTable& b, std::string_view line) {
 TEST(Auction, SeatsAreAskedFromGameNoAndTheHumanAnswersWithTheButtons) {
   BidTable b({1, 2, 3, 4}, 3);
   Table& t = b.t();
+  b.StopAtHandOff();
   DealWeak(b);
   DecideVordane(t);
   EXPECT_EQ(b.log.Bids(), (std::vector<std::string>{"3:pass", "4:pass"}));
@@ -61,9 +62,11 @@ TEST(Auction, SeatsAreAskedFromGameNoAndTheHumanAnswersWithTheButtons) {
   // Nobody stood in normal mode: the throw-in box, and the deal again.
   EXPECT_TRUE(Logged(b, "MsgBox [Dwelkin] 誰もVordaneに立候補しないので、流します。"));
   EXPECT_EQ(b.log.Named("throwin").size(), 1u);
+  EXPECT_EQ(b.handedOff, "deal");
   EXPECT_EQ(t.BidTurn, 0);
 
-  // A second click on the hidden button changes nothing.
+  // With the game going on, a second click on the hidden button changes nothing.
+  t.GameStopped = False;
   btnNotStand_Click(t);
   EXPECT_EQ(b.log.Bids().size(), 5u);
 }
@@ -81,6 +84,7 @@ TEST(Auction, ChatModeHoldsASecondRoundBeforeTheThrowIn) {
   BidTable b({1, 2, 3, 4}, 2);
   Table& t = b.t();
   t.Mode = 2;
+  b.StopAtHandOff();
   DealWeak(b);
   DecideVordane(t);
   btnNotStand_Click(t);
@@ -94,13 +98,41 @@ TEST(Auction, ChatModeHoldsASecondRoundBeforeTheThrowIn) {
   EXPECT_EQ(b.log.Bids(), (std::vector<std::string>{"2:pass", "3:pass", "4:pass", "5:pass", "1:pass", "2:silent",
                                                     "3:silent", "4:silent", "5:pass"}));
   EXPECT_EQ(b.log.Named("throwin").size(), 1u);
+  EXPECT_EQ(b.handedOff, "deal");
   for (const std::string& line : b.tt.view.log) EXPECT_EQ(line.find("MsgBox"), std::string::npos) << line;
   EXPECT_EQ(t.SecondRound, False);
+}
+
+// The deal nobody took is dealt again for the same game, and its auction starts at the same seat
+// as a fresh one.
+TEST(Auction, AThrowInDealsTheSameGameAgain) {
+  for (int mode : {1, 2}) {
+    BidTable b({1, 2, 3, 4}, 3);
+    Table& t = b.t();
+    t.Mode = static_cast<i16>(mode);
+    DealWeak(b);
+    DecideVordane(t);
+    btnNotStand_Click(t);
+    if (mode == 2) btnNotStand_Click(t);  // the second round
+    ASSERT_EQ(b.log.Named("throwin").size(), 1u) << mode;
+    ASSERT_EQ(b.log.Named("deal").size(), 1u) << mode;
+    EXPECT_EQ(b.log.Named("deal")[0].Num("game"), 3) << mode;
+    EXPECT_EQ(t.GameNo, 3) << mode;
+    EXPECT_EQ(t.SecondRound, False) << mode;
+    const auto deal = std::find_if(b.log.events.begin(), b.log.events.end(), [](const Event& e) { return e.name == "deal"; });
+    const auto firstBid = std::find_if(deal, b.log.events.end(), [](const Event& e) { return e.name == "bid"; });
+    ASSERT_NE(firstBid, b.log.events.end()) << mode;
+    EXPECT_EQ(firstBid->Num("seat"), 3) << mode;
+    EXPECT_EQ(t.BidTurn, 5) << mode;
+    EXPECT_EQ(t.Player[5].BidState, 0) << mode;
+    EXPECT_TRUE(Shown(t, Ctl::btnNotStand)) << mode;
+  }
 }
 
 TEST(Auction, AComputerWinsAndExchanges) {
   BidTable b({5, 1, 2, 3});
   Table& t = b.t();
+  b.StopAtHandOff();
   DealHeartsToSeat1(b);
   const Card widow1 = t.Widow[1], widow2 = t.Widow[2];
   DecideVordane(t);
@@ -132,6 +164,7 @@ TEST(Auction, AComputerWinsAndExchanges) {
   EXPECT_TRUE(std::is_sorted(t.Player[1].Hand.begin() + 1, t.Player[1].Hand.end()));
   EXPECT_EQ(t.BidTurn, 0);
   EXPECT_FALSE(t.view.Visible(Ctl::btnStand));
+  EXPECT_EQ(b.handedOff, "play");
 }
 
 TEST(Auction, AnOutbidSeatIsAskedAgainAPassedSeatNever) {
@@ -263,6 +296,7 @@ TEST(Auction, NoVordaneForcesTheHolderOfTheTurnedCardsJack) {
   for (const ForcedCase& c : cases) {
     BidTable b({1, 2, 3, 4});
     Table& t = b.t();
+    b.StopAtHandOff();
     t.NoVordane = True;
     t.Min = 11;
     t.Joker = static_cast<i16>(c.joker);
@@ -276,6 +310,7 @@ TEST(Auction, NoVordaneForcesTheHolderOfTheTurnedCardsJack) {
     for (int s = 1; s <= 5; ++s) t.Player[s].BidState = 2;
     DecideVordane(t);
     EXPECT_EQ(b.log.Named("turnup").size(), static_cast<std::size_t>(c.turnups)) << c.what;
+    EXPECT_EQ(b.handedOff, c.forcedSeat == 0 ? "deal" : "play") << c.what;
     if (c.forcedSeat == 0) {
       EXPECT_EQ(b.log.Named("throwin").size(), 1u) << c.what;
       EXPECT_EQ(t.VordaneSeat, 0) << c.what;
@@ -396,8 +431,8 @@ TEST(Auction, AReStandKeepsWithinTheDialogsLimits) {
 }
 
 // Random deals under every rule that moves the auction, in both modes, with a human who stands,
-// re-stands, passes and discards at random: the auction always ends, and every card stays in
-// exactly one place.
+// re-stands, passes and discards at random: the auction always ends, in a new deal or in the play,
+// and every card stays in exactly one place.
 TEST(Auction, RandomDealsAlwaysEndWithEveryCardInOnePlace) {
   std::map<std::string, int> endings;
   for (unsigned seed = 1; seed <= 400; ++seed) {
@@ -409,6 +444,7 @@ TEST(Auction, RandomDealsAlwaysEndWithEveryCardInOnePlace) {
                            [&](const PlayerRecord& p) { return p.CpNo == b.t().Player[s].CpNo; }))
         b.t().Player[s].CpNo = static_cast<i16>(b.t().Player[s].CpNo % 11 + 1);
     Table& t = b.t();
+    b.StopAtHandOff();
     t.Mode = static_cast<i16>(below(2) + 1);
     t.Joker = static_cast<i16>(below(4));
     t.NoVordane = below(2) ? True : False;
@@ -453,6 +489,7 @@ TEST(Auction, RandomDealsAlwaysEndWithEveryCardInOnePlace) {
     }
     const std::string what = "seed " + std::to_string(seed);
     ASSERT_FALSE(t.view.Visible(Ctl::btnStand)) << what;
+    ASSERT_EQ(b.handedOff, b.log.Named("discard").empty() ? "deal" : "play") << what;
     std::vector<int> seen(54, 0);
     for (int s = 1; s <= 5; ++s)
       for (int k = 1; k <= 10; ++k) ++seen[t.Player[s].Hand[k]];

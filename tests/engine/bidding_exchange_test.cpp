@@ -12,10 +12,12 @@ using namespace dw::testing;
 
 const std::vector<Card> kHumanHand{S(2), S(3), S(9), H(4), H(12), C(5), C(13), D(1), D(7), D(8)};
 
-// The human is the Vordane, the widow laid beside its hand, the button "捨てる" shown.
+// The human is the Vordane, the widow laid beside its hand, the button "捨てる" shown; the game
+// stops as the play starts.
 struct HumanExchange : BidTable {
   explicit HumanExchange(int joker = 0, bool hideCards = false) {
     Table& t = this->t();
+    StopAtHandOff();
     t.Joker = static_cast<i16>(joker);
     t.HideCards = hideCards ? True : False;
     Deal({{5, kHumanHand}}, joker ? std::vector<Card>{H(7), C(1), JK} : std::vector<Card>{H(7), C(1)});
@@ -96,6 +98,7 @@ TEST(HumanDiscard, ExchangedCardsAreShownSortedAndSeen) {
     EXPECT_FALSE(t.view.Visible(Ctl::imgCard, 11));
     EXPECT_FALSE(t.view.Visible(Ctl::btnStand));
     EXPECT_FALSE(t.view.Visible(Ctl::btnReStand));
+    EXPECT_EQ(x.handedOff, "play");
     EXPECT_EQ(t.AwaitingHumanCard, False);  // no click plays a card before the human's turn
   }
 }

@@ -1,9 +1,10 @@
-// A table set up as the deal leaves it for the auction, with chosen hands, and a recorder of the
-// events the auction reports.
+// A table set up as the deal leaves it for the auction, with chosen hands, a recorder of the
+// events the auction reports, and a stop where the auction hands the game on.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,15 @@ class EventLog : public EventObserver {
   std::vector<Event> events;
 };
 
+class EventHook : public EventObserver {
+ public:
+  explicit EventHook(std::function<void(std::string_view name)> fn) : fn_(std::move(fn)) {}
+  void OnEvent(std::string_view name, std::initializer_list<EventField>) override { fn_(name); }
+
+ private:
+  std::function<void(std::string_view name)> fn_;
+};
+
 // Seats 1..4 hold the characters, seat 5 the human; the game runs in game `gameNo`, before the
 // auction. Hands are filled up to ten cards with the cards nobody was given, dealt round in code
 // order to the seats that still need cards, so that every filled-up hand has few cards of a suit; a
@@ -75,6 +85,16 @@ struct BidTable {
   }
 
   Table& t() { return tt.table; }
+
+  // Stops the game where the auction hands it on, as a stop from the menu coming right then would:
+  // at a throw-in, before the new deal, and after the exchange, as the play phase starts its
+  // music. handedOff names the step that was to come: "deal" or "play".
+  void StopAtHandOff() {
+    tt.table.observers.push_back(&throwIn_);
+    tt.media.onCommand = [this](std::string_view command) {
+      if (command.find("BGM.MID") != std::string_view::npos) Stop("play");
+    };
+  }
 
   // Deals the given hands and widow; the rule Joker decides the deck and the widow size.
   void Deal(std::map<int, std::vector<Card>> hands, std::vector<Card> widow = {}) {
@@ -122,6 +142,16 @@ struct BidTable {
   EventLog log;
   std::vector<BidDialogMode> dialogModes;
   std::vector<int> dialogCounts;
+  std::string handedOff;
+
+ private:
+  void Stop(std::string_view next) {
+    handedOff = next;
+    tt.table.GameStopped = True;
+  }
+  EventHook throwIn_{[this](std::string_view name) {
+    if (name == "throwin") Stop("deal");
+  }};
 };
 
 inline BidDialogResult Bid(int mark, Card aide, std::string text) { return {true, static_cast<std::int16_t>(mark), aide, std::move(text)}; }
