@@ -47,6 +47,7 @@ void AcceptHumanStand(Table& t, const BidDialogResult& r) {
   if (human.BidState != 3) human.BidState = 1;
   t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
   Wait(t, 4);
+  if (t.GameStopped) return;
   TakeHumanBid(t, r);
   EmitBid(t, HumanSeat, human.BidState == 3 ? "forced" : "stand");
   t.BidTurn = 1;
@@ -60,10 +61,12 @@ void AcceptHumanReStand(Table& t, const BidDialogResult& r) {
   if (r.mark != t.Trump) {
     t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "に変更。");
     Wait(t, 4);
+    if (t.GameStopped) return;
   }
   if (r.aideText != t.AideCardText) {
     t.view.SetCaption(Ctl::lblMsg, 0, "副官は" + r.aideText + "に変更。");
     Wait(t, 4);
+    if (t.GameStopped) return;
   }
   t.DeclaredCount = static_cast<i16>(count);
   TakeHumanBid(t, r);
@@ -107,6 +110,7 @@ void Objections(Table& t) {
     PlayerRecord& p = t.Player[s];
     if (p.BidSuit == t.Trump) {
       SpeakWords(t, s, SitObjectTrump, SuitName(t.Trump));
+      if (t.GameStopped) return;
       objected = true;
     } else if (p.BidSuit == -t.Trump) {
       p.AideSuspicion += 3;
@@ -116,7 +120,8 @@ void Objections(Table& t) {
   if (objected && vs != HumanSeat) SpeakWords(t, vs, SitOverrule, SuitName(t.Trump));
 }
 
-// The widow goes to the Vordane card by card; false when a stop cut it short.
+// The widow goes to the Vordane card by card; false when a stop cut it short. A card stopped on
+// its way goes back to its place, where the next deal lays the widow again.
 bool HandOverWidow(Table& t) {
   const int vs = t.VordaneSeat;
   for (int p = 1; p <= WidowSize(t); ++p) {
@@ -127,7 +132,10 @@ bool HandOverWidow(Table& t) {
     const layout::Point target =
         vs == HumanSeat ? layout::Point{layout::HandLeft(10 + p), layout::HandTop} : layout::imgGetCard[vs];
     t.view.ZOrder(Ctl::imgThrownCard, place);
-    SlideCard(t, Ctl::imgThrownCard, place, start, target);
+    if (!SlideCard(t, Ctl::imgThrownCard, place, start, target)) {
+      t.view.Move(Ctl::imgThrownCard, place, start.left, start.top);
+      return false;
+    }
     if (vs == HumanSeat) {
       t.view.SetPicture(Ctl::imgCard, 10 + p, t.view.State(Ctl::imgThrownCard, place).picture);
       t.view.SetVisible(Ctl::imgCard, 10 + p, true);
@@ -151,10 +159,14 @@ void AuctionWon(Table& t) {
     SpeakWords(t, vs, SitNameAide, t.AideCardText);
   else
     t.view.SetCaption(Ctl::lblMsg, 0, t.AideCardText + "を\r副官に指名します。");
+  if (t.GameStopped) return;
   Wait(t, 8);
   if (t.GameStopped) return;
   ShowContractLine(t);
-  if (t.Mode == 2 && t.Player[vs].BidState != 3) Objections(t);
+  if (t.Mode == 2 && t.Player[vs].BidState != 3) {
+    Objections(t);
+    if (t.GameStopped) return;
+  }
   if (t.Mode != 2) t.view.SetCaption(Ctl::lblMsg, 0, "カード交換中...");
   if (!HandOverWidow(t)) return;
   // The auction is over before the exchange and the play start, which run on from here.
@@ -200,6 +212,7 @@ void ForcedVordane(Table& t) {
         ShowSpeaker(t, HumanSeat);
         t.view.SetCaption(Ctl::lblMsg, 0, suit + "のジャックを持っている\r貴方が立候補します。");
         Wait(t, 12);
+        if (t.GameStopped) return;
       }
       Wait(t, 3);
       if (t.GameStopped) return;
@@ -217,6 +230,7 @@ void ForcedVordane(Table& t) {
     }
     if (t.GameStopped) return;
     StandForVordane(t, t.Player[s].CpNo, 3);
+    if (t.GameStopped) return;
     t.Player[s].BidState = 3;
     DecideVordane(t);
     return;
@@ -275,11 +289,13 @@ void DecideVordane(Table& t) {
       if (t.GameStopped) return;
       if (s == HumanSeat) {
         Announce(t, 0, 0, t.SecondRound == True ? SitUrgeStand : SitAskStand, t.Player[HumanSeat].Name);
+        if (t.GameStopped) return;
         ShowButton(t, Ctl::btnStand, true);
         ShowButton(t, Ctl::btnNotStand, true);
         return;
       }
       StandForVordane(t, t.Player[s].CpNo, t.SecondRound == True ? 2 : 0);
+      if (t.GameStopped) return;
     }
     t.BidTurn = static_cast<i16>(s % 5 + 1);
   }
@@ -306,6 +322,7 @@ void btnNotStand_Click(Table& t) {
   t.view.SetCaption(Ctl::lblMsg, 0, "パス！");
   EmitBid(t, HumanSeat, "pass");
   Wait(t, 4);
+  if (t.GameStopped) return;
   t.BidTurn = 1;
   DecideVordane(t);
 }

@@ -131,6 +131,7 @@ void Stand(Table& t, int seat, int intStand, int suit, const Aide& aide) {
   if (t.Mode == 2) {
     if (intStand == 2) {
       SpeakWords(t, seat, SitVolunteer, "");
+      if (t.GameStopped) return;
       for (int s = 1; s <= 5; ++s)
         if (s != seat) t.Player[s].BidState = 2;
     }
@@ -141,6 +142,7 @@ void Stand(Table& t, int seat, int intStand, int suit, const Aide& aide) {
                       "切り札" + std::string(SuitName(suit)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
     t.host.Pause(t.WaitUnit * 8);
   }
+  if (t.GameStopped) return;
   t.AideCard = aide.card;
   t.AideCardText = aide.text;
   t.VordaneSeat = static_cast<i16>(seat);
@@ -157,10 +159,12 @@ void Restand(Table& t, int seat, int suit, const Aide& aide) {
     if (t.Mode != 2) ShowSpeaker(t, seat);
     SayOrShow(t, seat, SitChangeTrump, SuitName(suit),
               std::string(SuitName(suit)) + "で" + std::to_string(t.DeclaredCount) + "枚に変更。", 6);
+    if (t.GameStopped) return;
   }
   if (aide.text != t.AideCardText) {
     t.DeclaredCount += 2;
     SayOrShow(t, t.VordaneSeat, SitChangeAide, aide.text, "副官は" + aide.text + "の札を持っている人に変更します。", 6);
+    if (t.GameStopped) return;
   }
   t.Trump = static_cast<i16>(suit);
   t.AideCard = aide.card;
@@ -176,6 +180,7 @@ void Pass(Table& t, int seat, int intStand) {
     ShowSpeaker(t, seat);
     t.view.SetPicture(Ctl::imgRole, seat, Picture::OfMark(0));
     SayOrShow(t, seat, droppingOut ? SitDropOut : SitPass, "", "パス。", 6);
+    if (t.GameStopped) return;
   }
   me.BidState = 2;
   EmitBid(t, seat, intStand == 2 ? "silent" : droppingOut ? "dropout" : "pass");

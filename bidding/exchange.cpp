@@ -78,13 +78,15 @@ void PlayCardMoveSound(Table& t) {
   if (t.Sound != 0) t.media.PlaySound(t.ProgramFile("SHU.WAV"));
 }
 
-void SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to) {
+bool SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to) {
   const auto step = [](int a, int b) { return static_cast<int>(std::nearbyint((b - a) / 10.0)); };
   const int dx = step(from.left, to.left), dy = step(from.top, to.top);
   for (int j = 1; j <= 10; ++j) {
     t.view.Move(c, i, from.left + j * dx, from.top + j * dy);
     t.host.Pause(t.AnimStepWait);
+    if (t.GameStopped) return false;
   }
+  return true;
 }
 
 void ExchangeCards(Table& t, int cpNo) {
@@ -92,10 +94,12 @@ void ExchangeCards(Table& t, int cpNo) {
   if (seat == 0) return;
   if (t.Restand != 0) {
     StandForVordane(t, cpNo, 1);
+    if (t.GameStopped) return;
     ShowContractLine(t);
   }
   const std::vector<int> discards = ChooseDiscards(t, seat);
   t.host.Pause(t.WaitUnit * 2);
+  if (t.GameStopped) return;
   ManageExchangedCard(t, discards);
 }
 
@@ -104,6 +108,7 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
   const bool human = v == HumanSeat;
   auto& hand = t.Player[v].Hand;
   t.host.Pause(t.WaitUnit);
+  if (t.GameStopped) return;
 
   std::array<Card, 4> discard{};
   for (int i = 1; i <= w; ++i) {
@@ -137,15 +142,17 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
     t.view.Move(Ctl::imgThrownCard, place, from.left, from.top);
     t.view.SetPicture(Ctl::imgThrownCard, place, t.HideCards != 0 ? Picture::CardBack() : Picture::OfCard(discard[i]));
     t.view.SetVisible(Ctl::imgThrownCard, place, true);
-    SlideCard(t, Ctl::imgThrownCard, place, from, layout::imgThrownCard[place]);
+    if (!SlideCard(t, Ctl::imgThrownCard, place, from, layout::imgThrownCard[place])) {
+      t.view.Move(Ctl::imgThrownCard, place, layout::imgThrownCard[place].left, layout::imgThrownCard[place].top);
+      return;
+    }
   }
-  if (t.GameStopped) return;
 
   t.host.Pause(t.WaitUnit);
+  if (t.GameStopped) return;
   std::sort(hand.begin() + 1, hand.end());
   if (human) {
     for (int k = 1; k <= 10; ++k) {
-      if (t.GameStopped) return;
       t.view.SetPicture(Ctl::imgCard, k, Picture::OfCard(hand[k]));
       t.view.SetVisible(Ctl::imgCard, k, true);
       t.view.Move(Ctl::imgCard, k, layout::HandLeft(k), layout::HandTop);
@@ -156,6 +163,7 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
     }
   }
   t.host.Pause(t.WaitUnit);
+  if (t.GameStopped) return;
   for (int place = 1; place <= 5; ++place) t.view.SetPicture(Ctl::imgThrownCard, place, Picture::None());
 }
 

@@ -25,8 +25,9 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex);
 void ConfirmDiscard(Table& t);
 
 // The exchange's card movements: the sound of a moving card, and ten equal steps from `from` to
-// `to` with an animation pause after each.
+// `to` with an animation pause after each. The slide ends after the pause a stop came in, and
+// then answers false; the control is left where that step put it.
 void PlayCardMoveSound(Table& t);
-void SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to);
+bool SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to);
 
 }  // namespace dw

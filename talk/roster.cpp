@@ -56,9 +56,11 @@ void ChooseTalkative(Table& t) {
     t.Player[seat].Talkative = False;
     level[seat] = Chattiness(t.Player[seat].CpNo);
   }
-  if (SceneGameStart(t))
+  if (SceneGameStart(t)) {
+    if (t.GameStopped) return;  // stopped during the scene: the cleared table has nobody to talk
     for (int seat = 1; seat <= 4; ++seat)
       if (t.Player[seat].CpNo == 7 || t.Player[seat].CpNo == 10) level[seat] = QuietedLevel;
+  }
   const int most = KthLargest(level, 1);
   for (int seat = 1; seat <= 4; ++seat)
     if (level[seat] >= most - 1) t.Player[seat].Talkative = True;

@@ -2,9 +2,12 @@
 // computer or the human, the deal nobody takes, the forced Vordane and the human's re-stand.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <sstream>
 
 #include "bidding/auction.h"
+#include "core/game.h"
 #include "tests/engine/bidding_fixture.h"
 
 namespace dw {
@@ -357,7 +360,11 @@ TEST(Auction, AStopEndsTheAuctionAtOnce) {
   DealWeak(b);
   b.tt.host.After(0.1, [&] { t.GameStopped = True; });  // during seat 1's pass
   DecideVordane(t);
-  EXPECT_EQ(b.log.Bids(), (std::vector<std::string>{"1:pass"}));
+  // The pass was said; nothing after it is done.
+  EXPECT_EQ(b.tt.view.Caption(Ctl::lblMsg), "パス。");
+  EXPECT_TRUE(b.log.Bids().empty());
+  EXPECT_EQ(t.Player[1].BidState, 0);
+  EXPECT_EQ(t.BidTurn, 1);
   EXPECT_FALSE(t.view.Visible(Ctl::btnStand));
 
   // A stop while the widow goes to the Vordane: no exchange and no play.
@@ -370,6 +377,153 @@ TEST(Auction, AStopEndsTheAuctionAtOnce) {
   EXPECT_EQ(c.log.Named("contract").size(), 1u);
   EXPECT_TRUE(c.log.Named("discard").empty());
   EXPECT_EQ(u.Widow[2], D(11));
+}
+
+// What the auction and the exchange write into the table.
+std::string AuctionState(const Table& t) {
+  std::ostringstream out;
+  out << t.BidTurn << ' ' << t.SecondRound << ' ' << t.DeclaredCount << ' ' << t.Trump << ' ' << t.AideCard << ' '
+      << t.AideCardText << ' ' << t.VordaneSeat << ' ' << t.CurrentSeat << ' ' << t.TrickNo << ' '
+      << t.AwaitingHumanCard << " widow";
+  for (int p = 1; p <= 3; ++p) out << ' ' << t.Widow[p];
+  out << " seen ";
+  for (int c = 1; c <= JokerCard; ++c) out << (t.UsedCards[c] != 0 ? '+' : '-');
+  for (int s = 1; s <= 5; ++s) {
+    const PlayerRecord& p = t.Player[s];
+    out << " | " << p.BidState << ' ' << p.BidSuit << ' ' << p.AideSuspicion << ' ' << p.Talkative << " hand";
+    for (int k = 1; k <= 10; ++k) out << ' ' << p.Hand[k];
+  }
+  return out.str();
+}
+
+// An auction as the deal leaves it (setUpOnly), or also played out with the human's clicks, which
+// a stopped game ignores; the test raises no card for the human once the game has stopped.
+struct StopCase {
+  const char* what;
+  int mode;
+  void (*play)(BidTable&, bool setUpOnly);
+  const char* sign;     // an event or a bid ("seat:act") showing that the case plays out as meant
+  const char* handOff;  // where the auction hands the game on
+};
+
+void ComputerReStands(BidTable& b, bool setUpOnly) {
+  // Seat 1 wins in hearts naming the almighty, which it finds in the widow: it names the ura jack
+  // instead.
+  b.t().Restand = True;
+  b.Deal({{1, {H(1), H(13), H(12), H(11), H(10), H(9), H(8), S(2), C(2), D(2)}},
+          {5, {S(13), S(12), S(11), S(10), C(1), C(13), C(12), C(11), D(1), D(13)}}},
+         {SpadeAce, C(5)});
+  if (setUpOnly) return;
+  DecideVordane(b.t());
+  btnNotStand_Click(b.t());
+}
+
+void AVolunteerInTheSecondRound(BidTable& b, bool setUpOnly) {
+  // Hearts of seat 1 (character 5) score 38: too little in the first round, enough with the
+  // second round's 5.
+  b.Deal({{1, {H(1), H(13), H(5), S(2), S(3), C(2), C(3), C(4), D(2), D(3)}},
+          {5, {SpadeAce, S(13), S(12), S(11), S(10), C(1), C(13), C(12), C(11), D(1)}}});
+  if (setUpOnly) return;
+  DecideVordane(b.t());
+  btnNotStand_Click(b.t());
+}
+
+void TheHumanWinsReStandsAndDiscards(BidTable& b, bool setUpOnly) {
+  Table& t = b.t();
+  t.Restand = True;
+  DealWeak(b);
+  b.AnswerDialog({Bid(Heart, SpadeAce, "オールマイティ"), Bid(Spade, 14, "ハートのA")});
+  if (setUpOnly) return;
+  DecideVordane(t);
+  btnStand_Click(t);
+  if (t.GameStopped) return;
+  btnReStand_Click(t);
+  if (t.GameStopped) return;
+  for (int k : {2, 11}) t.view.SetTop(Ctl::imgCard, k, layout::RaisedTop);
+  btnStand_Click(t);
+}
+
+void AForcedStand(BidTable& b, bool setUpOnly) {
+  Table& t = b.t();
+  t.NoVordane = True;
+  b.Deal({{1, {H(11), H(2), H(3), S(9), C(9), D(9), S(8), C(8), D(8), H(4)}}, {5, {C(11)}}}, {D(11), H(5)});
+  for (int s = 1; s <= 5; ++s) t.Player[s].BidState = 2;
+  if (setUpOnly) return;
+  DecideVordane(t);
+}
+
+void AThrowIn(BidTable& b, bool setUpOnly) {
+  DealWeak(b);
+  if (setUpOnly) return;
+  DecideVordane(b.t());
+  btnNotStand_Click(b.t());
+  btnNotStand_Click(b.t());  // chat mode: the second round
+}
+
+// A stop (ClearWindow) at any moment of the auction or the exchange, up to the hand-off to the
+// next deal or the play: the step in whose pause it came returns at once, and neither it nor
+// anything after it writes to the table or shows anything; only a card stopped on its way goes
+// back to its place.
+TEST(Auction, AStopAtAnyMomentLeavesTheTableAsTheStopLeftIt) {
+  const StopCase cases[] = {
+      {"a computer wins and re-stands", 1, ComputerReStands, "restand", "play"},
+      {"a computer wins and re-stands, chat", 2, ComputerReStands, "restand", "play"},
+      {"a volunteer in the second round", 2, AVolunteerInTheSecondRound, "1:volunteer", "play"},
+      {"the human wins, re-stands and discards", 1, TheHumanWinsReStandsAndDiscards, "restand", "play"},
+      {"the human wins, re-stands and discards, chat", 2, TheHumanWinsReStandsAndDiscards, "restand", "play"},
+      {"a forced stand", 1, AForcedStand, "1:forced", "play"},
+      {"a forced stand, chat", 2, AForcedStand, "1:forced", "play"},
+      {"a throw-in", 1, AThrowIn, "throwin", "deal"},
+      {"a throw-in after the second round, chat", 2, AThrowIn, "second_round", "deal"},
+  };
+  const auto table = [](const StopCase& c) {
+    auto b = std::make_unique<BidTable>(std::vector<int>{5, 1, 3, 8});
+    b->t().Mode = static_cast<i16>(c.mode);
+    b->StopAtHandOff();
+    c.play(*b, true);
+    return b;
+  };
+  for (const StopCase& c : cases) {
+    const auto whole = table(c);
+    c.play(*whole, false);
+    const double end = whole->tt.host.now();
+    ASSERT_EQ(whole->handedOff, c.handOff) << c.what;
+    const std::vector<std::string> bids = whole->log.Bids();
+    ASSERT_TRUE(!whole->log.Named(c.sign).empty() || std::find(bids.begin(), bids.end(), c.sign) != bids.end())
+        << c.what;
+
+    // Every 0.07 s of the virtual clock: each slide of a card (0.2 s) is met twice or more.
+    for (double at = 0.07; at < end; at += 0.07) {
+      const auto b = table(c);
+      Table& t = b->t();
+      std::string state;
+      std::size_t shown = 0, reported = 0;
+      b->tt.host.At(at, [&] {
+        ClearWindow(t);
+        state = AuctionState(t);
+        shown = b->tt.view.log.size();
+        reported = b->log.events.size();
+      });
+      c.play(*b, false);
+      const std::string where = std::string(c.what) + " at " + std::to_string(at);
+      ASSERT_FALSE(state.empty()) << where;
+      EXPECT_EQ(AuctionState(t), state) << where;
+      EXPECT_EQ(b->log.events.size(), reported) << where << ": " << b->log.events.back().name;
+      for (std::size_t k = shown; k < b->tt.view.log.size(); ++k) {
+        const std::string& line = b->tt.view.log[k];
+        bool backInPlace = false;
+        for (int place : {1, 4, 5})
+          backInPlace |= line == "imgThrownCard(" + std::to_string(place) + ").Move " +
+                                     std::to_string(layout::imgThrownCard[place].left) + ", " +
+                                     std::to_string(layout::imgThrownCard[place].top);
+        EXPECT_TRUE(backInPlace) << where << ": " << line;
+      }
+      for (int place = 1; place <= 5; ++place) {
+        EXPECT_EQ(t.view.Left(Ctl::imgThrownCard, place), layout::imgThrownCard[place].left) << where << place;
+        EXPECT_EQ(t.view.Top(Ctl::imgThrownCard, place), layout::imgThrownCard[place].top) << where << place;
+      }
+    }
+  }
 }
 
 // The human Vordane choosing discards, with a contract of hearts at `count` and the almighty as aide.

@@ -82,6 +82,8 @@ struct BidTable {
       t.view.SetVisible(Ctl::imgCard, k, k <= 10);
       t.view.Move(Ctl::imgCard, k, layout::HandLeft(k), layout::HandTop);
     }
+    for (int s = 1; s <= 5; ++s)
+      t.view.Move(Ctl::imgThrownCard, s, layout::imgThrownCard[s].left, layout::imgThrownCard[s].top);
   }
 
   Table& t() { return tt.table; }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/game_menu.h"
+#include "core/layout.h"
 #include "tools/sim/sim_table.h"
 
 namespace dw {
@@ -49,34 +50,35 @@ Records RecordsOf(const MemoryStore& store) {
   return r;
 }
 
-// What the idle window shows: no seat, no card, no message, the idle menus. The auction and the
-// exchange still go on a little after a stop that comes during one of their pauses: they leave
-// BidTurn, a seat's BidState, the discards' pictures in the middle of the table and a line in the
-// message area (the next deal clears them all). `auction` tolerates those leftovers.
-std::string IdleFault(const Table& t, bool auction) {
+// What the idle window shows: no seat, no card, the card places of the middle where they belong,
+// no message, the idle menus, and no auction.
+std::string IdleFault(const Table& t) {
   const View& v = t.view;
   if (t.GameStopped != True) return "GameStopped";
   for (int s = 1; s <= 5; ++s) {
     const PlayerRecord& p = t.Player[s];
     if (!p.Name.empty() || p.CpNo != 0 || p.Talkative != 0 || p.PlayedCard != 0) return "seat record";
-    if (p.BidState != 0 && !auction) return "BidState";
+    if (p.BidState != 0) return "BidState";
     for (int g = 1; g <= 5; ++g)
       if (p.Points[g] != 0) return "points";
     if (v.Visible(Ctl::btnPlayerName, s)) return "name button";
     for (Ctl c : {Ctl::imgThrownCard, Ctl::imgGetCard, Ctl::imgRole})
-      if (v.State(c, s).picture != Picture::None() && !(auction && c == Ctl::imgThrownCard))
+      if (v.State(c, s).picture != Picture::None())
         return std::string(CtlName(c)) + " " + std::to_string(s);
+    if (v.Left(Ctl::imgThrownCard, s) != layout::imgThrownCard[s].left ||
+        v.Top(Ctl::imgThrownCard, s) != layout::imgThrownCard[s].top)
+      return "imgThrownCard " + std::to_string(s) + " away from its place";
     if (!v.Caption(Ctl::lblGetCard, s).empty()) return "lblGetCard";
   }
   for (int k = 1; k <= 13; ++k)
     if (v.Visible(Ctl::imgCard, k) || v.State(Ctl::imgCard, k).picture != Picture::None()) return "imgCard";
   for (Ctl c : {Ctl::lblMsg, Ctl::imgFace, Ctl::shpBacklblMsg, Ctl::lblRule, Ctl::lblJudge, Ctl::btnStand,
                 Ctl::btnNotStand, Ctl::btnReStand})
-    if (v.Visible(c) && !(auction && c == Ctl::imgFace)) return std::string(CtlName(c)) + " visible";
-  if ((!v.Caption(Ctl::lblMsg).empty() && !auction) || !v.Caption(Ctl::lblStatus).empty())
+    if (v.Visible(c)) return std::string(CtlName(c)) + " visible";
+  if (!v.Caption(Ctl::lblMsg).empty() || !v.Caption(Ctl::lblStatus).empty())
     return "message or status: " + v.Caption(Ctl::lblMsg) + " / " + v.Caption(Ctl::lblStatus);
   if (!v.State(Ctl::mnuGameStart).enabled || v.State(Ctl::mnuGameStop).enabled) return "menus";
-  if (t.BidTurn != 0 && !auction) return "BidTurn";
+  if (t.BidTurn != 0) return "BidTurn";
   return "";
 }
 
@@ -85,7 +87,7 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
   const char* const rules[] = {"", "Joker=1,JokerPass=1,HideCards=True,Restand=True", "CutGame=True,Joker=2",
                                "NoVordane=True,Perfect=True"};
   Random pick(4242);
-  int stops = 0, strictStops = 0;
+  int stops = 0, auctionStops = 0;
   for (const char* moment : moments) {
     for (int round = 0; round < 10; ++round) {
       SimTable sim(0.05);
@@ -106,10 +108,10 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
       t.observers.pop_back();
       const std::string where = std::string(moment) + " round " + std::to_string(round);
       ASSERT_NE(end, SeriesEnd::Stuck) << where;
-      EXPECT_EQ(IdleFault(t, stop.duringAuction), "") << where;
+      EXPECT_EQ(IdleFault(t), "") << where;
       if (end == SeriesEnd::Stopped && stop.fired) {
         ++stops;
-        if (!stop.duringAuction) ++strictStops;
+        if (stop.duringAuction) ++auctionStops;
         EXPECT_EQ(RecordsOf(sim.tt.store), before) << where;
       }
       // A new series starts right after and plays to its end (or to the characters' ending it).
@@ -117,11 +119,12 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
       const SeriesEnd next = sim.Play(lineup, seed + 2);
       ASSERT_NE(next, SeriesEnd::Stuck) << where;
       if (next == SeriesEnd::Finished) EXPECT_NE(RecordsOf(sim.tt.store), beforeNext) << where;
-      EXPECT_EQ(IdleFault(t, false), "") << where;
+      EXPECT_EQ(IdleFault(t), "") << where;
     }
   }
   EXPECT_GT(stops, 50);
-  EXPECT_GT(strictStops, 20);
+  EXPECT_GT(auctionStops, 20);
+  EXPECT_GT(stops - auctionStops, 20);
 }
 
 }  // namespace

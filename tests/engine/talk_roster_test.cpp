@@ -88,6 +88,7 @@ TEST(Roster, TheGameStartSceneQuietsKorrinAndSorvelForOneGame) {
   TestTable tt(SeedDrawingFirst(300, 22));
   Table& t = tt.table;
   t.Mode = 2;
+  t.GameStopped = False;
   Seat(t, {7, 9, 10, 5});
   ChooseTalkative(t);
   EXPECT_EQ(tt.host.beeps, 1);
@@ -96,6 +97,21 @@ TEST(Roster, TheGameStartSceneQuietsKorrinAndSorvelForOneGame) {
   ChooseTalkative(t);  // the next game: the scene's chance does not come again
   EXPECT_EQ(tt.host.beeps, 1);
   EXPECT_EQ(TalkativeSeats(t), (std::vector<int>{1, 3, 4}));
+}
+
+TEST(Roster, AStopDuringTheGameStartSceneLeavesNobodyTalkative) {
+  TestTable tt(SeedDrawingFirst(300, 22));
+  Table& t = tt.table;
+  t.Mode = 2;
+  t.GameStopped = False;
+  Seat(t, {7, 9, 10, 5});
+  tt.host.After(1.0, [&] {  // the stop clears the table
+    t.GameStopped = True;
+    for (int seat = 1; seat <= 4; ++seat) t.Player[seat].Talkative = False;
+  });
+  ChooseTalkative(t);
+  EXPECT_EQ(tt.host.beeps, 1);
+  EXPECT_TRUE(TalkativeSeats(t).empty());
 }
 
 TEST(Roster, TheGameStartSceneNeedsAllThreeAndTheChatMode) {
