@@ -39,14 +39,15 @@ bool Holds(const Table& t, When when) {
   return false;
 }
 
-std::string Value(Table& t, std::string_view name) {
-  if (name == "DeclaredCount") return std::to_string(t.DeclaredCount);
-  if (name == "DeclaredCount+1") return std::to_string(t.DeclaredCount + 1);
-  if (name == "TrumpName") return std::string(SuitName(t.Trump));
-  if (name == "HumanName") return t.Player[HumanSeat].Name;
-  if (name == "VordaneShortName") return GetWords(t, CpNoOfSeat(t, t.VordaneSeat), SitShortName);
-  if (name == "AideCardText") return t.AideCardText;
-  return "{" + std::string(name) + "}";
+// The table's value for a name in braces; an unknown one stays as it is written.
+std::string Value(Table& t, std::string_view braced) {
+  if (braced == "{DeclaredCount}") return std::to_string(t.DeclaredCount);
+  if (braced == "{DeclaredCount+1}") return std::to_string(t.DeclaredCount + 1);
+  if (braced == "{TrumpName}") return std::string(SuitName(t.Trump));
+  if (braced == "{HumanName}") return t.Player[HumanSeat].Name;
+  if (braced == "{VordaneShortName}") return GetWords(t, CpNoOfSeat(t, t.VordaneSeat), SitShortName);
+  if (braced == "{AideCardText}") return t.AideCardText;
+  return std::string(braced);
 }
 
 // The line with the values in braces read from the table.
@@ -60,7 +61,7 @@ std::string Fill(Table& t, std::string_view text) {
       break;
     }
     out += text.substr(0, open);
-    out += Value(t, text.substr(open + 1, close - open - 1));
+    out += Value(t, text.substr(open, close - open + 1));
     text.remove_prefix(close + 1);
   }
   return out;

@@ -40,12 +40,18 @@ TEST(ComputerThrow, RandomGamesPlayLegalCardsAndLeaveNoTentativeCard) {
         ASSERT_TRUE(before.SameState(PlaySnapshot::Of(t))) << "strategy " << strategy;
         ASSERT_GE(slot, 0);
         ASSERT_LE(slot, 10);
-        if (slot > 0) ASSERT_TRUE(IsCandidate(t, t.Player[seat].Hand[slot], canFollow, noTrumpLead)) << strategy;
-        if (strategy == 0) ASSERT_GT(slot, 0);
+        if (slot > 0) {
+          ASSERT_TRUE(IsCandidate(t, t.Player[seat].Hand[slot], canFollow, noTrumpLead)) << strategy;
+        }
+        if (strategy == 0) {
+          ASSERT_GT(slot, 0);
+        }
       }
       const int special = ChooseSpecialCard(t, seat, canFollow);
       ASSERT_TRUE(before.SameState(PlaySnapshot::Of(t)));
-      if (special > 0) ASSERT_TRUE(IsCandidate(t, t.Player[seat].Hand[special], canFollow, noTrumpLead));
+      if (special > 0) {
+        ASSERT_TRUE(IsCandidate(t, t.Player[seat].Hand[special], canFollow, noTrumpLead));
+      }
 
       const bool forced = ForcedJoker(t, seat);
       ComputerThrow(t, seat);

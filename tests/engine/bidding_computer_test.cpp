@@ -235,7 +235,9 @@ TEST(StandForVordane, Character6FollowsTheCurrentBidOfCharacters8And9) {
     t.VordaneSeat = c.vordaneCharacter == 0 ? HumanSeat : 2;  // the human has only three hearts
     StandForVordane(t, 6, 0);
     EXPECT_EQ(t.Player[1].BidState, c.stands ? 1 : 2) << "Vordane character " << c.vordaneCharacter;
-    if (c.stands) EXPECT_EQ(t.Trump, Heart);
+    if (c.stands) {
+      EXPECT_EQ(t.Trump, Heart);
+    }
   }
 }
 

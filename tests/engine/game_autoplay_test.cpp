@@ -23,8 +23,12 @@ TEST(BuiltInPlayer, ReStandsOnlyAsTheDialogLetsIt) {
       const BidDialogResult r = player.AnswerBidDialog(t, BidDialogMode::ReStand, 0);
       if (!r.stood) continue;
       EXPECT_TRUE(IsDialogBid(t, BidDialogMode::ReStand, r)) << count << " " << r.mark << " " << r.aideText;
-      if (count > 19) EXPECT_EQ(r.mark, Heart);
-      if (count > 18 && i % 10 == 0) EXPECT_EQ(r.aideText, "オールマイティ");
+      if (count > 19) {
+        EXPECT_EQ(r.mark, Heart);
+      }
+      if (count > 18 && i % 10 == 0) {
+        EXPECT_EQ(r.aideText, "オールマイティ");
+      }
       t.Trump = r.mark;
       t.AideCard = r.aide;
       t.AideCardText = r.aideText;

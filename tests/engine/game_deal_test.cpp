@@ -26,7 +26,10 @@ std::string DealLine(const std::vector<int>& deck, int widow) {
   std::string hands = "[";
   for (int s = 1; s <= 5; ++s) {
     hands += s > 1 ? ",[" : "[";
-    for (int j = 1; j <= 10; ++j) hands += (j > 1 ? "," : "") + std::to_string(deck[10 * (s - 1) + j]);
+    for (int j = 1; j <= 10; ++j) {
+      if (j > 1) hands += ',';
+      hands += std::to_string(deck[10 * (s - 1) + j]);
+    }
     hands += "]";
   }
   std::string w = "[";

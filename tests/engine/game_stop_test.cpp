@@ -118,7 +118,9 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
       const Records beforeNext = RecordsOf(sim.tt.store);
       const SeriesEnd next = sim.Play(lineup, seed + 2);
       ASSERT_NE(next, SeriesEnd::Stuck) << where;
-      if (next == SeriesEnd::Finished) EXPECT_NE(RecordsOf(sim.tt.store), beforeNext) << where;
+      if (next == SeriesEnd::Finished) {
+        EXPECT_NE(RecordsOf(sim.tt.store), beforeNext) << where;
+      }
       EXPECT_EQ(IdleFault(t), "") << where;
     }
   }

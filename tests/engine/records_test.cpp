@@ -88,7 +88,7 @@ TEST(Records, ClearingTouchesOnlyTheComputerCharacters) {
 TEST(Records, LineupAndFace) {
   TestTable tt;
   Table& t = tt.table;
-  for (int s = 1; s <= 5; ++s) t.Player[s].Name = "P" + std::to_string(s);
+  for (int s = 1; s <= 5; ++s) t.Player[s].Name = {'P', static_cast<char>('0' + s)};
   SaveLineup(t);
   EXPECT_EQ(tt.store.GetSetting("PlayerName", "5", ""), "P5");
   EXPECT_EQ(tt.store.GetSetting("PlayerName", "1", ""), "P1");

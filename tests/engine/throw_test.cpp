@@ -24,7 +24,8 @@ class EventLog : public EventObserver {
  public:
   void OnEvent(std::string_view name, std::initializer_list<EventField> fields) override {
     std::string line(name);
-    for (const EventField& f : fields) line += " " + std::string(f.key) + "=" + std::to_string(std::get<long>(f.value));
+    for (const EventField& f : fields)
+      line.append(" ").append(f.key).append("=").append(std::to_string(std::get<long>(f.value)));
     lines.push_back(line);
   }
   std::vector<std::string> lines;
@@ -46,7 +47,7 @@ class Throw : public ::testing::Test {
     t.TrickLeader = 4;
     t.CardsInTrick = 1;
     t.AppPath = "/game";
-    for (int seat = 1; seat <= 5; ++seat) t.Player[seat].Name = "P" + std::to_string(seat);
+    for (int seat = 1; seat <= 5; ++seat) t.Player[seat].Name = {'P', static_cast<char>('0' + seat)};
     t.observers.push_back(&events);
   }
   void Hand(int seat, std::initializer_list<Card> cards) {

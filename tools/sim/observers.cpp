@@ -47,13 +47,20 @@ std::string Cards(const std::vector<long>& codes) {
 std::string Indented(std::string_view text, std::string_view indent) {
   std::string out;
   for (char ch : text) {
-    if (ch == '\r') out += "\n" + std::string(indent);
-    else out += ch;
+    if (ch == '\r') {
+      out += '\n';
+      out += indent;
+    } else {
+      out += ch;
+    }
   }
   return out;
 }
 
-std::string Signed(long n) { return (n > 0 ? "+" : "") + std::to_string(n); }
+std::string Signed(long n) {
+  std::string text = n > 0 ? "+" : "";
+  return text += std::to_string(n);
+}
 
 }  // namespace
 
