@@ -41,6 +41,7 @@ bool Confiscate(Table& t, int suit) {
   Announce(t, 0, 0, SitScold, SuitName(suit));
   if (t.GameStopped != 0) return false;
   if (got[1] != NoCard) {
+    ShowSpeaker(t, NarratorSeat);  // the confiscation is the narrator's message, like the refusals
     v.SetCaption(Ctl::lblMsg, 0, "カード没収！");
     for (int k = GotCount(t, HumanSeat); k >= 1; --k) {
       v.SetCaption(Ctl::lblGetCard, HumanSeat, std::to_string(k - 1));

@@ -192,6 +192,14 @@ TEST(HumanPlay, TheNoticedBreachConfiscatesTheWonCards) {
   EXPECT_EQ(std::vector<std::string>(counts.begin(), counts.begin() + 3), (std::vector<std::string>{"1", "0", "0"}));
   const auto msgs = lc.view.Captions(Ctl::lblMsg);
   EXPECT_NE(std::find(msgs.begin(), msgs.end(), "カード没収！"), msgs.end());
+  // The narrator says it: the face shown just before is the program icon.
+  const auto& log = lc.view.log;
+  const auto said = std::find(log.begin(), log.end(), "lblMsg(0).Caption = カード没収！");
+  ASSERT_NE(said, log.end());
+  const auto face = std::find_if(std::make_reverse_iterator(said), log.rend(),
+                                 [](const std::string& l) { return l.rfind("imgFace(0).Picture", 0) == 0; });
+  ASSERT_NE(face, log.rend());
+  EXPECT_EQ(*face, "imgFace(0).Picture = icon");
   EXPECT_EQ(lc.host.beeps, 1);
   ASSERT_EQ(lc.events.Of("trick").size(), 1u);  // the game went on
 }
