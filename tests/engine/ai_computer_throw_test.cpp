@@ -8,15 +8,12 @@
 #include "core/legality.h"
 #include "tests/doubles/card_play_games.h"
 #include "tests/doubles/test_table.h"
+#include "tests/doubles/card_names.h"
 
 namespace dw {
 namespace {
 
-constexpr Card S(int n) { return CardOf(Spade, n); }
-constexpr Card H(int n) { return CardOf(Heart, n); }
-constexpr Card C(int n) { return CardOf(Club, n); }
-constexpr Card D(int n) { return CardOf(Diamond, n); }
-constexpr Card JK = JokerCard;
+using namespace testcards;
 
 bool ForcedJoker(const Table& t, int seat) {
   return (t.JokerPass & 8) && t.Player[t.TrickLeader].PlayedCard == 3 && t.Player[seat].Hand[10] == JK;

@@ -4,15 +4,12 @@
 
 #include "ai/evaluation.h"
 #include "tests/doubles/test_table.h"
+#include "tests/doubles/card_names.h"
 
 namespace dw {
 namespace {
 
-constexpr Card S(int n) { return CardOf(Spade, n); }
-constexpr Card H(int n) { return CardOf(Heart, n); }
-constexpr Card C(int n) { return CardOf(Club, n); }
-constexpr Card D(int n) { return CardOf(Diamond, n); }
-constexpr Card JK = JokerCard;
+using namespace testcards;
 
 struct ValueCase {
   const char* what;

@@ -3,14 +3,12 @@
 
 #include "ai/pick.h"
 #include "tests/doubles/test_table.h"
+#include "tests/doubles/card_names.h"
 
 namespace dw {
 namespace {
 
-constexpr Card S(int n) { return CardOf(Spade, n); }
-constexpr Card H(int n) { return CardOf(Heart, n); }
-constexpr Card C(int n) { return CardOf(Club, n); }
-constexpr Card D(int n) { return CardOf(Diamond, n); }
+using namespace testcards;
 
 // Seat 3 chooses; trump spade, trick 3, the Vordane in seat 1, the aide in seat 2.
 class Pick : public ::testing::Test {

@@ -4,15 +4,12 @@
 #include "core/judge.h"
 #include "core/random.h"
 #include "tests/doubles/test_table.h"
+#include "tests/doubles/card_names.h"
 
 namespace dw {
 namespace {
 
-constexpr Card S(int n) { return CardOf(Spade, n); }
-constexpr Card H(int n) { return CardOf(Heart, n); }
-constexpr Card C(int n) { return CardOf(Club, n); }
-constexpr Card D(int n) { return CardOf(Diamond, n); }
-constexpr Card JK = JokerCard;
+using namespace testcards;
 
 struct Rules {
   int joker = 0, jokerPass = 0, same2 = 0, disable = 0;

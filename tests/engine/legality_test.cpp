@@ -3,14 +3,12 @@
 
 #include "core/legality.h"
 #include "tests/doubles/test_table.h"
+#include "tests/doubles/card_names.h"
 
 namespace dw {
 namespace {
 
-constexpr Card S(int n) { return CardOf(Spade, n); }
-constexpr Card H(int n) { return CardOf(Heart, n); }
-constexpr Card C(int n) { return CardOf(Club, n); }
-constexpr Card JK = JokerCard;
+using namespace testcards;
 
 class Legality : public ::testing::Test {
  protected:
