@@ -14,7 +14,6 @@ packages=(
   kdegames-card-data-kf5 fonts-ipafont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-[ "$kind" = test ] && packages+=(xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do
