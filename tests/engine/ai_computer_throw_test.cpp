@@ -9,6 +9,7 @@
 #include "tests/doubles/card_play_games.h"
 #include "tests/doubles/test_table.h"
 #include "tests/doubles/card_names.h"
+#include "tests/doubles/positions.h"
 
 namespace dw {
 namespace {
@@ -102,22 +103,8 @@ class Position : public ::testing::Test {
     t.AideCard = D(1);
     for (int seat = 1; seat <= 4; ++seat) t.Player[seat].CpNo = static_cast<i16>(seat);
   }
-  void Hand(int seat, std::initializer_list<Card> cards) {
-    t.Player[seat].Hand = {};
-    int k = 1;
-    for (Card c : cards) t.Player[seat].Hand[k++] = c;
-  }
-  // Cards played so far, in turn order from `leader`.
-  void Played(int leader, std::initializer_list<Card> cards) {
-    t.TrickLeader = static_cast<i16>(leader);
-    int seat = leader, n = 0;
-    for (Card c : cards) {
-      t.Player[seat].PlayedCard = c;
-      if (n++ == 0) t.LedSuit = static_cast<i16>(SuitOf(c));
-      seat = seat % 5 + 1;
-    }
-    t.CardsInTrick = static_cast<i16>(n + 1);
-  }
+  void Hand(int seat, std::initializer_list<Card> cards) { GiveHand(t, seat, cards); }
+  void Played(int leader, std::initializer_list<Card> cards) { LayTrick(t, leader, cards); }
   // The card the seat's character plays.
   int Plays(int seat, int cpNo) {
     t.Player[seat].CpNo = static_cast<i16>(cpNo);

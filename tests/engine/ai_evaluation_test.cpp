@@ -5,6 +5,7 @@
 #include "ai/evaluation.h"
 #include "tests/doubles/test_table.h"
 #include "tests/doubles/card_names.h"
+#include "tests/doubles/positions.h"
 
 namespace dw {
 namespace {
@@ -125,10 +126,7 @@ class TopHeld : public ::testing::Test {
     Deal(4, {H(12), H(1)});
     Deal(5, {H(3)});
   }
-  void Deal(int seat, std::initializer_list<Card> cards) {
-    int k = 1;
-    for (Card c : cards) t.Player[seat].Hand[k++] = c;
-  }
+  void Deal(int seat, std::initializer_list<Card> cards) { GiveHand(t, seat, cards); }
   TestTable tt;
   Table& t = tt.table;
 };

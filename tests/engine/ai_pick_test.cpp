@@ -4,6 +4,7 @@
 #include "ai/pick.h"
 #include "tests/doubles/test_table.h"
 #include "tests/doubles/card_names.h"
+#include "tests/doubles/positions.h"
 
 namespace dw {
 namespace {
@@ -20,21 +21,8 @@ class Pick : public ::testing::Test {
     t.AideSeat = 2;
     t.AideCard = D(1);
   }
-  void Hand(int seat, std::initializer_list<Card> cards) {
-    t.Player[seat].Hand = {};
-    int k = 1;
-    for (Card c : cards) t.Player[seat].Hand[k++] = c;
-  }
-  void Played(int leader, std::initializer_list<Card> cards) {
-    t.TrickLeader = static_cast<i16>(leader);
-    int seat = leader, n = 0;
-    for (Card c : cards) {
-      t.Player[seat].PlayedCard = c;
-      if (n++ == 0) t.LedSuit = static_cast<i16>(SuitOf(c));
-      seat = seat % 5 + 1;
-    }
-    t.CardsInTrick = static_cast<i16>(n + 1);
-  }
+  void Hand(int seat, std::initializer_list<Card> cards) { GiveHand(t, seat, cards); }
+  void Played(int leader, std::initializer_list<Card> cards) { LayTrick(t, leader, cards); }
   void Leads() {
     t.LedSuit = 0;
     t.CardsInTrick = 1;

@@ -5,6 +5,7 @@
 #include "core/throw.h"
 #include "tests/doubles/test_table.h"
 #include "tests/doubles/card_names.h"
+#include "tests/doubles/positions.h"
 
 namespace dw {
 namespace {
@@ -47,10 +48,7 @@ class Throw : public ::testing::Test {
     for (int seat = 1; seat <= 5; ++seat) t.Player[seat].Name = {'P', static_cast<char>('0' + seat)};
     t.observers.push_back(&events);
   }
-  void Hand(int seat, std::initializer_list<Card> cards) {
-    int k = 1;
-    for (Card c : cards) t.Player[seat].Hand[k++] = c;
-  }
+  void Hand(int seat, std::initializer_list<Card> cards) { GiveHand(t, seat, cards); }
   TestTable tt;
   SoundLog sounds;
   EventLog events;
