@@ -5,6 +5,7 @@
 #include "bidding/contract.h"
 #include "bidding/exchange.h"
 #include "core/game.h"
+#include "core/game_steps.h"
 #include "talk/speech.h"
 
 namespace dw {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view DiscardCaption = "捨てる";
 
-void Wait(Table& t, int units) { t.host.Pause(t.WaitUnit * units); }
 
 bool Usable(const Table& t, Ctl c) {
   const ControlState& s = t.view.State(c);
@@ -46,7 +46,7 @@ void AcceptHumanStand(Table& t, const BidDialogResult& r) {
   t.view.SetEnabled(Ctl::btnStand, 0, false);
   if (human.BidState != 3) human.BidState = 1;
   t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
-  Wait(t, 4);
+  PauseUnits(t, 4);
   if (t.GameStopped) return;
   TakeHumanBid(t, r);
   EmitBid(t, HumanSeat, human.BidState == 3 ? "forced" : "stand");
@@ -60,12 +60,12 @@ void AcceptHumanReStand(Table& t, const BidDialogResult& r) {
   ShowHumanMark(t, r.mark);
   if (r.mark != t.Trump) {
     t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "に変更。");
-    Wait(t, 4);
+    PauseUnits(t, 4);
     if (t.GameStopped) return;
   }
   if (r.aideText != t.AideCardText) {
     t.view.SetCaption(Ctl::lblMsg, 0, "副官は" + r.aideText + "に変更。");
-    Wait(t, 4);
+    PauseUnits(t, 4);
     if (t.GameStopped) return;
   }
   t.DeclaredCount = static_cast<i16>(count);
@@ -126,7 +126,7 @@ bool HandOverWidow(Table& t) {
   const int vs = t.VordaneSeat;
   for (int p = 1; p <= WidowSize(t); ++p) {
     if (t.GameStopped) return false;
-    PlayCardMoveSound(t);
+    PlayEffect(t, "SHU.WAV");
     const int place = WidowPlace(p);
     const layout::Point start = layout::imgThrownCard[place];
     const layout::Point target =
@@ -160,7 +160,7 @@ void AuctionWon(Table& t) {
   else
     t.view.SetCaption(Ctl::lblMsg, 0, t.AideCardText + "を\r副官に指名します。");
   if (t.GameStopped) return;
-  Wait(t, 8);
+  PauseUnits(t, 8);
   if (t.GameStopped) return;
   ShowContractLine(t);
   if (t.Mode == 2 && t.Player[vs].BidState != 3) {
@@ -193,7 +193,7 @@ void AuctionWon(Table& t) {
 // The widow is turned up card by card until a card names the seat that holds its suit's jack.
 void ForcedVordane(Table& t) {
   for (int p = 1; p <= WidowSize(t); ++p) {
-    Wait(t, 4);
+    PauseUnits(t, 4);
     if (t.GameStopped) return;
     const Card c = t.Widow[p];
     const int place = WidowPlace(p);
@@ -201,7 +201,7 @@ void ForcedVordane(Table& t) {
     t.view.ZOrder(Ctl::imgThrownCard, place);
     t.Emit("turnup", EventField{"game", long(t.GameNo)}, EventField{"index", long(p)}, EventField{"card", long(c)});
     if (c == JokerCard) continue;
-    Wait(t, 6);
+    PauseUnits(t, 6);
     if (t.GameStopped) return;
     if (NumberOf(c) == 11) continue;
     const int s = JackHolder(t, SuitOf(c));
@@ -211,10 +211,10 @@ void ForcedVordane(Table& t) {
       if (t.Mode != 2) {
         ShowSpeaker(t, HumanSeat);
         t.view.SetCaption(Ctl::lblMsg, 0, suit + "のジャックを持っている\r貴方が立候補します。");
-        Wait(t, 12);
+        PauseUnits(t, 12);
         if (t.GameStopped) return;
       }
-      Wait(t, 3);
+      PauseUnits(t, 3);
       if (t.GameStopped) return;
       t.DeclaredCount += 1;
       t.Player[HumanSeat].BidState = 3;
@@ -224,7 +224,7 @@ void ForcedVordane(Table& t) {
     if (t.Mode != 2) {
       ShowSpeaker(t, s);
       t.view.SetCaption(Ctl::lblMsg, 0, suit + "のジャックを\r持っているのは" + t.Player[s].Name + "です。");
-      Wait(t, 12);
+      PauseUnits(t, 12);
     } else {
       SpeakWords(t, s, SitForcedStand, suit);
     }
@@ -235,7 +235,7 @@ void ForcedVordane(Table& t) {
     DecideVordane(t);
     return;
   }
-  Wait(t, 3);
+  PauseUnits(t, 3);
   if (t.GameStopped) return;
   t.Emit("throwin", EventField{"game", long(t.GameNo)});
   DealCards(t);
@@ -260,7 +260,7 @@ void NobodyStood(Table& t) {
   }
   t.SecondRound = False;
   if (t.Mode != 2) t.view.MsgBox("誰もVordaneに立候補しないので、流します。", MsgBoxStyle::OkOnly, "Dwelkin");
-  Wait(t, 3);
+  PauseUnits(t, 3);
   if (t.GameStopped) return;
   t.Emit("throwin", EventField{"game", long(t.GameNo)});
   DealCards(t);
@@ -321,7 +321,7 @@ void btnNotStand_Click(Table& t) {
   ShowSpeaker(t, HumanSeat);
   t.view.SetCaption(Ctl::lblMsg, 0, "パス！");
   EmitBid(t, HumanSeat, "pass");
-  Wait(t, 4);
+  PauseUnits(t, 4);
   if (t.GameStopped) return;
   t.BidTurn = 1;
   DecideVordane(t);

@@ -2,18 +2,18 @@
 
 namespace dw {
 
-std::string ContractLine(const Table& t, int trump, int count, std::string_view aideText) {
+std::string ContractLine(const Table& t) {
   std::string line = std::to_string(t.GameNo) + "回戦　";
   line += t.Player[t.VordaneSeat >= 0 && t.VordaneSeat <= 5 ? t.VordaneSeat : 0].Name;
   line += " ";
-  line += SuitName(trump);
-  line += "で" + std::to_string(count) + "枚　副官は";
-  line += aideText;
+  line += SuitName(t.Trump);
+  line += "で" + std::to_string(t.DeclaredCount) + "枚　副官は";
+  line += t.AideCardText;
   return line;
 }
 
 void ShowContractLine(Table& t) {
-  t.view.SetCaption(Ctl::lblStatus, 0, ContractLine(t, t.Trump, t.DeclaredCount, t.AideCardText));
+  t.view.SetCaption(Ctl::lblStatus, 0, ContractLine(t));
 }
 
 void EmitBid(Table& t, int seat, std::string_view act) {

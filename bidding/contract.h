@@ -11,8 +11,9 @@
 
 namespace dw {
 
-std::string ContractLine(const Table& t, int trump, int count, std::string_view aideText);
-// Writes the current contract (Trump, DeclaredCount, AideCardText) to lblStatus.
+// The current contract: Trump, DeclaredCount and AideCardText of the Vordane.
+std::string ContractLine(const Table& t);
+// Writes the contract line to lblStatus.
 void ShowContractLine(Table& t);
 
 // A seat's act in the auction: "stand", "volunteer", "forced", "pass", "dropout" or "silent". The

@@ -1,7 +1,6 @@
 #include "bidding/exchange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "ai/evaluation.h"
@@ -74,21 +73,6 @@ std::vector<int> ChooseDiscards(Table& t, int seat) {
 
 }  // namespace
 
-void PlayCardMoveSound(Table& t) {
-  if (t.Sound != 0) t.media.PlaySound(t.ProgramFile("SHU.WAV"));
-}
-
-bool SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to) {
-  const auto step = [](int a, int b) { return static_cast<int>(std::nearbyint((b - a) / 10.0)); };
-  const int dx = step(from.left, to.left), dy = step(from.top, to.top);
-  for (int j = 1; j <= 10; ++j) {
-    t.view.Move(c, i, from.left + j * dx, from.top + j * dy);
-    t.host.Pause(t.AnimStepWait);
-    if (t.GameStopped) return false;
-  }
-  return true;
-}
-
 void ExchangeCards(Table& t, int cpNo) {
   const int seat = SeatOfCharacter(t, cpNo);
   if (seat == 0) return;
@@ -132,7 +116,7 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
   t.Emit("discard", EventField{"game", long(t.GameNo)}, EventField{"seat", long(v)}, EventField{"cards", codes});
 
   for (int i = 1; i <= w; ++i) {
-    PlayCardMoveSound(t);
+    PlayEffect(t, "SHU.WAV");
     const int place = WidowPlace(i), slot = exchangedCardIndex[i - 1];
     layout::Point from = layout::imgGetCard[v];
     if (human) {

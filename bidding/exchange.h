@@ -9,12 +9,10 @@
 
 #include <span>
 
-#include "core/layout.h"
+#include "core/game_steps.h"
 #include "core/table.h"
 
 namespace dw {
-
-constexpr int WidowPlace(int p) { return p == 3 ? 5 : 3 * p - 2; }
 
 // A computer Vordane's exchange: its re-stand chance, its discards, and ManageExchangedCard.
 void ExchangeCards(Table& t, int cpNo);
@@ -23,11 +21,5 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex);
 // The human confirms the raised cards as the discards (btnStand "捨てる"); with any other number of
 // raised cards than W it is refused and nothing changes.
 void ConfirmDiscard(Table& t);
-
-// The exchange's card movements: the sound of a moving card, and ten equal steps from `from` to
-// `to` with an animation pause after each. The slide ends after the pause a stop came in, and
-// then answers false; the control is left where that step put it.
-void PlayCardMoveSound(Table& t);
-bool SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to);
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include "ai/computer_throw.h"
 #include "ai/evaluation.h"
 #include "bidding/auction.h"
+#include "bidding/contract.h"
 #include "core/game_steps.h"
 #include "core/judge.h"
 #include "core/layout.h"
@@ -81,13 +82,6 @@ std::string ReasonText(const Table& t, int reasonCode) {
   else if (reasonCode >= 21 && reasonCode <= 30) text += "\r（役札無効）";
   else if (reasonCode >= 11 && reasonCode <= 20) text += "\r（セイム2無効）";
   return text;
-}
-
-std::string ContractLine(const Table& t) {
-  std::string line = std::to_string(t.GameNo) + "回戦　" + t.Player[t.VordaneSeat].Name + " ";
-  line += SuitName(t.Trump);
-  line += "で" + std::to_string(t.DeclaredCount) + "枚　副官は" + t.AideCardText;
-  return line;
 }
 
 void StartMusic(Table& t, std::string_view file) {
@@ -222,7 +216,7 @@ void DealCards(Table& t) {
 void StartPlay(Table& t) {
   if (t.GameStopped != 0) return;
   View& v = t.view;
-  v.SetCaption(Ctl::lblStatus, 0, ContractLine(t));
+  ShowContractLine(t);
   if (t.Mode == 1) ShowSpeaker(t, NarratorSeat);
   StartMusic(t, "BGM.MID");
   for (int s = 1; s <= 5; ++s)
@@ -314,13 +308,9 @@ void GatherCards(Table& t) {
     if (IsPictureCard(c) && c != JokerCard) {
       PlayEffect(t, "SHU.WAV");
       v.ZOrder(Ctl::imgThrownCard, i);
-      const layout::Point from = layout::imgThrownCard[i], to = layout::imgGetCard[winner];
-      const int dx = (to.left - from.left) / 10, dy = (to.top - from.top) / 10;
-      for (int step = 1; step <= 10; ++step) {
-        v.Move(Ctl::imgThrownCard, i, from.left + dx * step, from.top + dy * step);
-        t.host.Pause(t.AnimStepWait);
-        if (stopped()) return v.Move(Ctl::imgThrownCard, i, from.left, from.top);
-      }
+      const layout::Point from = layout::imgThrownCard[i];
+      if (!SlideCard(t, Ctl::imgThrownCard, i, from, layout::imgGetCard[winner]) && stopped())
+        return v.Move(Ctl::imgThrownCard, i, from.left, from.top);
       v.SetPicture(Ctl::imgGetCard, winner, v.State(Ctl::imgThrownCard, i).picture);
       v.SetVisible(Ctl::imgThrownCard, i, false);
       v.Move(Ctl::imgThrownCard, i, from.left, from.top);

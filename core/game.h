@@ -28,8 +28,6 @@ void ClearWindow(Table& t);
 
 // The label shown after a trick: the kind of card that won, and the restriction that applied.
 std::string ReasonText(const Table& t, int reasonCode);
-// The status line of the contract: "2回戦　Name スペードで14枚　副官はハートのA".
-std::string ContractLine(const Table& t);
 
 // Music under the sequencer alias SQ: a piece of the program folder from its start (when the BGM
 // option is on), and the stop.

@@ -1,6 +1,7 @@
 #include "core/throw.h"
 
 #include "ai/evaluation.h"
+#include "core/game_steps.h"
 #include "core/judge.h"
 #include "core/legality.h"
 #include "talk/situation.h"
@@ -84,7 +85,7 @@ void ThrowCard(Table& t, int seat, int slot) {
   t.view.SetPicture(Ctl::imgThrownCard, seat, Picture::OfCard(c));
   t.view.SetVisible(Ctl::imgThrownCard, seat, true);
   t.view.ZOrder(Ctl::imgThrownCard, seat);
-  if (t.Sound != 0) t.media.PlaySound(t.ProgramFile("PON.WAV"));
+  PlayEffect(t, "PON.WAV");
 
   if (t.CardsInTrick == 1) {
     Lead(t, seat, c);

@@ -1,0 +1,18 @@
+#include "core/game_steps.h"
+
+#include <cmath>
+
+namespace dw {
+
+bool SlideCard(Table& t, Ctl c, int i, layout::Point from, layout::Point to) {
+  const auto step = [](int a, int b) { return static_cast<int>(std::nearbyint((b - a) / 10.0)); };
+  const int dx = step(from.left, to.left), dy = step(from.top, to.top);
+  for (int j = 1; j <= 10; ++j) {
+    t.view.Move(c, i, from.left + j * dx, from.top + j * dy);
+    t.host.Pause(t.AnimStepWait);
+    if (t.GameStopped) return false;
+  }
+  return true;
+}
+
+}  // namespace dw
