@@ -5,7 +5,7 @@
 #include "ai/tentative.h"
 #include "core/judge.h"
 #include "core/legality.h"
-#include "core/throw.h"
+#include "game/throw.h"
 #include "talk/roster.h"
 #include "talk/scenes.h"
 

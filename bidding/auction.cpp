@@ -4,7 +4,7 @@
 #include "bidding/computer_bid.h"
 #include "bidding/contract.h"
 #include "bidding/exchange.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_steps.h"
 #include "talk/speech.h"
 

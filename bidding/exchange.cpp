@@ -6,7 +6,7 @@
 #include "ai/evaluation.h"
 #include "bidding/computer_bid.h"
 #include "bidding/contract.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/judge.h"
 
 namespace dw {

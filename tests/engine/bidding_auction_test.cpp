@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bidding/auction.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "tests/engine/bidding_fixture.h"
 
 namespace dw {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "tests/engine/game_fixture.h"
 
 namespace dw {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_autoplay.h"
-#include "core/game_transcript.h"
+#include "game/game_autoplay.h"
+#include "game/game_transcript.h"
 #include "tests/doubles/test_table.h"
 
 namespace dw {

@@ -1,8 +1,8 @@
 // The menu commands and clicks of the table window that belong to the game.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
-#include "core/game_menu.h"
+#include "game/game.h"
+#include "game/game_menu.h"
 #include "tests/engine/game_fixture.h"
 
 namespace dw {

@@ -2,8 +2,8 @@
 // suspicion reset, and the early end under CutGame.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
-#include "core/human_play.h"
+#include "game/game.h"
+#include "game/human_play.h"
 #include "tests/engine/game_fixture.h"
 
 namespace dw {

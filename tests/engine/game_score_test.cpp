@@ -2,7 +2,7 @@
 // the next game, and the end of the series with the records and the final table.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "records/records.h"
 #include "tests/engine/game_fixture.h"
 

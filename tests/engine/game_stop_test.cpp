@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/game_menu.h"
+#include "game/game_menu.h"
 #include "core/layout.h"
 #include "tools/sim/sim_table.h"
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "tests/engine/game_fixture.h"
 #include "tools/sim/sim_table.h"
 

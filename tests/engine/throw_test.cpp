@@ -2,7 +2,7 @@
 // requests of the human and the computer, the aide reveal and the suspicion kept on the way.
 #include <gtest/gtest.h>
 
-#include "core/throw.h"
+#include "game/throw.h"
 #include "tests/doubles/test_table.h"
 #include "tests/doubles/card_names.h"
 #include "tests/doubles/positions.h"

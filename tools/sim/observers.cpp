@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "records/records.h"
 
 namespace dw {

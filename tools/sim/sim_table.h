@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_autoplay.h"
-#include "core/game_transcript.h"
+#include "game/game_autoplay.h"
+#include "game/game_transcript.h"
 #include "core/rules.h"
 #include "tests/doubles/test_table.h"
 

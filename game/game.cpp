@@ -1,5 +1,5 @@
 // The series start, the deal, the play phase and the trick loop.
-#include "core/game.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "core/human_play.h"
+#include "game/human_play.h"
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/layout.h"
 #include "core/legality.h"
-#include "core/throw.h"
+#include "game/throw.h"
 #include "talk/situation.h"
 #include "talk/speech.h"
 

@@ -1,4 +1,4 @@
-#include "core/throw.h"
+#include "game/throw.h"
 
 #include "ai/evaluation.h"
 #include "core/game_steps.h"

@@ -1,7 +1,7 @@
 // Scoring a game, and the end of a series.
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_steps.h"
 #include "core/layout.h"
 #include "records/records.h"

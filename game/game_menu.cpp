@@ -1,6 +1,6 @@
-#include "core/game_menu.h"
+#include "game/game_menu.h"
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/options.h"
 #include "core/text.h"
 #include "talk/speech.h"

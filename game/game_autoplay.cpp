@@ -1,9 +1,9 @@
-#include "core/game_autoplay.h"
+#include "game/game_autoplay.h"
 
 #include "bidding/aide.h"
 #include "bidding/auction.h"
-#include "core/game.h"
-#include "core/human_play.h"
+#include "game/game.h"
+#include "game/human_play.h"
 #include "core/layout.h"
 #include "records/records.h"
 #include "talk/roster.h"

@@ -1,4 +1,4 @@
-#include "core/game_transcript.h"
+#include "game/game_transcript.h"
 
 #include <cstdio>
 #include <type_traits>
