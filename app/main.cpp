@@ -11,6 +11,8 @@
 #include "media/pictures.h"
 #include "media/sdl_media.h"
 #include "ui/frm_main.h"
+#include "ui/help_window.h"
+#include "ui/program_media.h"
 #include "ui/qt_host.h"
 #include "ui/qt_store.h"
 
@@ -29,8 +31,10 @@ int main(int argc, char** argv) {
 
   dw::QtHost host;
   dw::QtStore store;
-  dw::SdlMedia media;
-  dw::FrmMain window;
+  dw::SdlMedia sound;
+  dw::FrmMain window(pictures);
+  dw::HelpWindow help(&window);
+  dw::ProgramMedia media(sound, help);
   dw::Table table(window, host, store, media);
   table.AppPath = programDir.toStdString();
   window.Attach(&table);
