@@ -49,6 +49,16 @@ constexpr int StripWidth = ClientArea.width;
 
 inline constexpr std::string_view ZoomKey = "Zoom";
 
+// The auction buttons' access keys; their captions carry none.
+QKeySequence AccessKey(Ctl c) {
+  switch (c) {
+    case Ctl::btnStand: return QKeySequence(Qt::ALT | Qt::Key_S);
+    case Ctl::btnNotStand: return QKeySequence(Qt::ALT | Qt::Key_P);
+    case Ctl::btnReStand: return QKeySequence(Qt::ALT | Qt::Key_R);
+    default: return {};
+  }
+}
+
 QString CardName(Card c) {
   if (c == JokerCard) return QStringLiteral("ジョーカー");
   if (c < 1 || c > 52) return {};
@@ -168,10 +178,6 @@ void FrmMain::BuildControls() {
   btnStand_ = new QPushButton(surface_);
   btnNotStand_ = new QPushButton(surface_);
   btnReStand_ = new QPushButton(surface_);
-  // Access keys that leave the captions as they are.
-  btnStand_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
-  btnNotStand_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
-  btnReStand_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
   connect(btnStand_, &QPushButton::clicked, this, [this] {
     if (table_) btnStand_Click(*table_);
   });
@@ -436,7 +442,13 @@ void FrmMain::Apply(Ctl c, int i, Prop what) {
       const QFont font = twips_.Font(points, s.bold);
       w->setFont(font);
       if (auto* label = qobject_cast<QLabel*>(w)) label->setText(QString(text).replace('\r', '\n'));
-      else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
+      else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);  // which also resets the button's shortcut
+        if (c == Ctl::btnStand || c == Ctl::btnNotStand || c == Ctl::btnReStand) {
+          button->setShortcut(AccessKey(c));
+          button->setToolTip(AccessKey(c).toString(QKeySequence::NativeText));
+        }
+      }
       if (c == Ctl::lblJudge) {
         // Sized to its text and centred across the table.
         const QSize size = QFontMetrics(font).size(0, QString(text).replace('\r', '\n')) + QSize(twips_.Px(60), 0);
@@ -468,6 +480,8 @@ void FrmMain::ApplyPicture(Ctl c, int i) {
   }
   auto* box = qobject_cast<PictureBox*>(Widget(c, i));
   if (!box) return;
+  // An empty pile takes no keyboard focus.
+  if (c == Ctl::imgGetCard) box->setFocusPolicy(p.kind == Picture::Kind::None ? Qt::NoFocus : Qt::StrongFocus);
   if (p.kind == Picture::Kind::None) {
     box->SetPixmap({});
     return;
