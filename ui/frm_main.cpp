@@ -683,6 +683,7 @@ MsgBoxResult FrmMain::MsgBox(std::string_view text, MsgBoxStyle style, std::stri
   openBox_ = &box;
   const int answer = box.exec();
   openBox_ = nullptr;
+  activateWindow();  // the keyboard comes back to the table
   if (closing_) return dismissed;
   return answer == QMessageBox::Ok ? MsgBoxResult::Ok : dismissed;
 }
