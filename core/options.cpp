@@ -31,6 +31,7 @@ void LoadOptions(Table& t) {
 }
 
 void SaveOptions(Table& t) {
+  const StoreBatch batch(t.store);
   WriteBoolean(t.store, OptionSection, "Speed", t.Speed);
   WriteBoolean(t.store, OptionSection, "Sound", t.Sound);
   WriteBoolean(t.store, OptionSection, "BGM", t.BGM);

@@ -20,6 +20,23 @@ class Store {
   virtual void SaveSetting(std::string_view section, std::string_view key, std::string_view value) = 0;
   // Deleting a section that does not exist is not an error.
   virtual void DeleteSetting(std::string_view section) = 0;
+  // Writes that belong together (the end of a series) reach the file in one piece: between
+  // BeginBatch and EndBatch a store may hold its writes back and make them all at once when the
+  // outermost batch ends. Reads inside a batch see the writes made in it.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+};
+
+// One batch of writes for as long as it lives.
+class StoreBatch {
+ public:
+  explicit StoreBatch(Store& store) : store_(store) { store_.BeginBatch(); }
+  ~StoreBatch() { store_.EndBatch(); }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  Store& store_;
 };
 
 std::optional<long> ParseInteger(std::string_view text);

@@ -48,6 +48,7 @@ void DeleteName(Store& store, std::string_view name) {
 }
 
 void ClearComputerRecords(Table& t) {
+  const StoreBatch batch(t.store);
   for (int cp = 1; cp <= CharacterCount; ++cp) {
     const std::string name = FullName(t, cp);
     t.store.SaveSetting(name, "Seiseki", "0");
@@ -81,10 +82,14 @@ void WriteFaceFile(Store& store, std::string_view name, std::string_view path) {
 }
 
 void SaveLineup(Table& t) {
+  const StoreBatch batch(t.store);
   for (int s = 1; s <= 5; ++s) t.store.SaveSetting(PlayerNameSection, KeyOf(s), t.Player[s].Name);
 }
 
+// One write for the whole series: a program killed in the middle of it leaves every record as it
+// was before the series, never some seats counted and others not.
 void AddSeriesResult(Table& t) {
+  const StoreBatch batch(t.store);
   for (int s = 1; s <= 5; ++s) {
     const PlayerRecord& p = t.Player[s];
     long total = 0;
