@@ -94,13 +94,19 @@ void FrmStand::Load() {
       b->setFocusPolicy(Qt::StrongFocus);
       b->setToolTip(Q(SuitName(m)));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+      // The chosen mark stands out from the others at a glance.
+      b->setStyleSheet("QToolButton { background: palette(button); border: 1px solid palette(mid); border-radius: 3px; }"
+                       "QToolButton:checked { background: palette(highlight); border: 2px solid palette(dark); }"
+                       "QToolButton:focus { border: 2px solid palette(highlight); }"
+                       "QToolButton:checked:focus { border: 2px solid palette(shadow); }"
+                       "QToolButton:disabled { background: palette(window); }");
       d->marks->addButton(b, m);
       d->optMark[m] = b;
     }
     QObject::connect(d->marks, &QButtonGroup::idClicked, d, [this](int m) { MarkClicked(m); });
 
-    d->lblLevel = Named(new QLabel(QString::fromUtf8(LevelText), d), "lblLevel", QString());
-    d->lblStandLevel = Named(new QLabel(d), "lblStandLevel", QString::fromUtf8("枚数"));
+    d->lblLevel = Named(new QLabel(QString::fromUtf8(LevelText), d), "lblLevel", QString::fromUtf8("枚数"));
+    d->lblStandLevel = Named(new QLabel(d), "lblStandLevel", QString());
     d->lblStandLevel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     d->fraAide = Named(new QGroupBox(QString::fromUtf8("副官"), d), "fraAide", QString::fromUtf8("副官"));
@@ -177,7 +183,7 @@ void FrmStand::Refresh() {
   if (!d || mode_ == BidDialogMode::Request) return;
   const QString count = QString::number(Current().ShownCount(t_, mode_));
   d->lblStandLevel->setText(count);
-  d->lblLevel->setAccessibleName(QString::fromUtf8("で") + count + QString::fromUtf8("枚"));
+  d->lblStandLevel->setAccessibleName(count + QString::fromUtf8("枚"));
 }
 
 void FrmStand::Layout(BidDialogMode mode) {

@@ -181,6 +181,10 @@ void FrmStandTest::modes() {
     QCOMPARE(c.button("btnCancel")->isVisible() && c.button("btnCancel")->isEnabled(), cancel);
     QCOMPARE(c.button("btnCancel")->text(), QString("ｷｬﾝｾﾙ(&C)"));
     QVERIFY(c.button("btnOK")->isVisible());
+    for (QWidget* control : c.d->findChildren<QWidget*>())
+      if (!control->objectName().isEmpty() && control->focusPolicy() != Qt::NoFocus)
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    if (aide) QCOMPARE(c.level()->accessibleName(), QString("14枚"));
     for (int m = 1; m <= 4; ++m) {
       QCOMPARE(c.mark[m]->accessibleName(), Q(dw::SuitName(m)));
       QVERIFY(!c.mark[m]->icon().isNull());
