@@ -29,6 +29,7 @@ namespace {
 
 using dw::BidDialogMode;
 using dw::BidDialogResult;
+using dw::Ctl;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -149,10 +150,11 @@ void FrmStandTest::modes_data() {
   QTest::addColumn<bool>("cancel");  // Cancel usable, Esc closes
   QTest::addColumn<bool>("aide");    // fraAide and the count in view
   QTest::addColumn<int>("height");
-  QTest::newRow("bid") << BidDialogMode::Bid << "立つ" << true << true << 2100;
-  QTest::newRow("forced") << BidDialogMode::Forced << "立つ（強制です。ｷｬﾝｾﾙはできません）" << false << true << 2100;
-  QTest::newRow("re-stand") << BidDialogMode::ReStand << "立ち直す" << true << true << 2100;
-  QTest::newRow("request") << BidDialogMode::Request << "請求" << false << false << 1150;
+  QTest::addColumn<int>("zoom");
+  QTest::newRow("bid") << BidDialogMode::Bid << "立つ" << true << true << 2100 << 100;
+  QTest::newRow("forced") << BidDialogMode::Forced << "立つ（強制です。ｷｬﾝｾﾙはできません）" << false << true << 2100 << 150;
+  QTest::newRow("re-stand") << BidDialogMode::ReStand << "立ち直す" << true << true << 2100 << 200;
+  QTest::newRow("request") << BidDialogMode::Request << "請求" << false << false << 1150 << 150;
 }
 
 void FrmStandTest::modes() {
@@ -161,7 +163,9 @@ void FrmStandTest::modes() {
   QFETCH(bool, cancel);
   QFETCH(bool, aide);
   QFETCH(int, height);
+  QFETCH(int, zoom);
   Window w;
+  w.main.SetZoom(zoom);
   w.t.DeclaredCount = 14;
   w.t.Trump = dw::Club;
   w.t.AideCard = 1;
@@ -169,7 +173,10 @@ void FrmStandTest::modes() {
   bool escClosed = true;
   const BidDialogResult r = Run(w.stand(), mode, 0, [&](Controls& c) {
     QCOMPARE(c.d->windowTitle(), caption);
-    QCOMPARE(c.d->size(), w.main.twips().Size(5925, height));
+    const dw::Twips tw{zoom / 100.0};
+    QCOMPARE(c.d->size(), tw.Size(5925, height));
+    QCOMPARE(c.Get<QPushButton>("btnOK")->geometry(), tw.Rect(4560, 180, 1215, 375));
+    QCOMPARE(c.mark[4]->iconSize(), tw.Size(480, 480));
     QCOMPARE(c.Get<QGroupBox>("fraAide")->isVisible(), aide);
     QCOMPARE(c.level()->isVisible(), aide);
     QCOMPARE(c.Get<QLabel>("lblLevel")->isVisible(), aide);
@@ -358,6 +365,7 @@ void FrmStandTest::cancelLeavesTheContract() {
   w.t.GameStopped = dw::False;
   w.t.DeclaredCount = 12;
   w.t.BidTurn = dw::HumanSeat;
+  for (Ctl c : {Ctl::btnStand, Ctl::btnNotStand, Ctl::btnReStand}) w.t.view.SetVisible(c, 0, true);
   QString shown;
   Inside(
       w.stand(),
@@ -369,7 +377,7 @@ void FrmStandTest::cancelLeavesTheContract() {
       [&] { dw::btnStand_Click(w.t); });
   QCOMPARE(shown, QString("13"));
   QCOMPARE(int(w.t.DeclaredCount), 12);
-  QVERIFY(w.t.view.State(dw::Ctl::btnNotStand).visible && w.t.view.State(dw::Ctl::btnNotStand).enabled);
+  QVERIFY(w.t.view.State(Ctl::btnNotStand).visible && w.t.view.State(Ctl::btnNotStand).enabled);
 
   w.t.VordaneSeat = dw::HumanSeat;
   w.t.DeclaredCount = 16;
@@ -431,8 +439,7 @@ void FrmStandTest::closingTable() {
   w.main.show();
   BidDialogResult r = Run(w.stand(), BidDialogMode::Forced, 0, [&](Controls& c) {
     QTest::mouseClick(c.mark[dw::Heart], Qt::LeftButton);
-    w.main.close();
-    w.stand().Close();  // the table closes its dialogs
+    w.main.close();  // the table closes its dialogs
     QVERIFY(!c.d->isVisible());
   });
   QVERIFY(!r.stood);
