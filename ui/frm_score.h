@@ -2,11 +2,11 @@
 // from the menu during a series, and at its end as a small presentation whose OK ends the series.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <string>
 
-class QDialog;
 class QLabel;
 class QPushButton;
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
 
@@ -30,6 +31,7 @@ namespace dw {
 namespace {
 
 constexpr int DialogWidth = 8205, DialogHeight = 3135;
+constexpr int ListRowHeight = 180;
 constexpr int MaxNames = 5;
 constexpr int MaxChosen = 4;
 constexpr int OtherFace = 9;  // "その他...": a picture file
@@ -68,6 +70,17 @@ class SelectionDialog : public QDialog {
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+};
+
+// The character lists' rows are as high as the table's lists were laid out for, so that the four
+// chosen characters show at once.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  int height = 12;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height};
   }
 };
 
@@ -249,15 +262,14 @@ void FrmSelection::Load() {
   // The user's clicks; the program's own selections call the handlers themselves.
   for (QListWidget* list : {lstPlayers_, lstSelectedPlayers_}) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new RowDelegate(list));
     QObject::connect(list, &QListWidget::itemSelectionChanged, d, [this, list] {
       if (const int row = SelectedRow(list); row >= 0) WriteInfo(list->item(row)->data(ItemData).toInt());
     });
     QObject::connect(list, &QListWidget::itemClicked, d,
                      [this](QListWidgetItem* item) { WriteInfo(item->data(ItemData).toInt()); });
   }
-  QObject::connect(lstPlayers_, &QListWidget::itemDoubleClicked, d, [this] { SelectCp(SelectedRow(lstPlayers_)); });
-  QObject::connect(lstSelectedPlayers_, &QListWidget::itemDoubleClicked, d,
-                   [this] { RemoveCp(SelectedRow(lstSelectedPlayers_)); });
   QObject::connect(btnSelectCp_, &QPushButton::clicked, d, [this] { SelectCp(SelectedRow(lstPlayers_)); });
   QObject::connect(btnRemoveCp_, &QPushButton::clicked, d, [this] { RemoveCp(SelectedRow(lstSelectedPlayers_)); });
   d->onEscape = [this] { btnSelectCp_->click(); };
@@ -305,6 +317,10 @@ void FrmSelection::Layout() {
   d->setFont(tw.Font(9));
   d->setFixedSize(tw.Size(DialogWidth, DialogHeight));
   tw.Place(lblComputer_, 120, 60, 1212, 252);
+  for (QListWidget* list : {lstPlayers_, lstSelectedPlayers_}) {
+    static_cast<RowDelegate*>(list->itemDelegate())->height = tw.Px(ListRowHeight);
+    list->doItemsLayout();
+  }
   tw.Place(lstPlayers_, 120, 300, 1695, 960);
   tw.Place(btnSelectCp_, 1920, 360, 1092, 300);
   tw.Place(btnRemoveCp_, 1920, 720, 1092, 300);

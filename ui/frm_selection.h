@@ -3,6 +3,7 @@
 // and loaded afresh after its close box.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -12,7 +13,6 @@
 #include "core/view.h"
 
 class QComboBox;
-class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
