@@ -155,21 +155,22 @@ void FrmSelection::SetPrompts(SelectionPrompts prompts) {
 // ---- Opening and closing ----------------------------------------------------------------------
 
 void FrmSelection::ShowModal() {
-  if (main_.Closing() || inExec_) return;
+  if (main_.Closing() || inShow_) return;
+  inShow_ = true;
+  unload_ = false;
   if (!dialog_) Load();
-  if (!dialog_ || unload_) {
-    // The opening itself was closed (the main window went away during one of its messages).
-    delete dialog_.data();
-    unload_ = false;
-    return;
+  int result = QDialog::Rejected;
+  if (!unload_) {
+    Layout();
+    started_ = false;
+    inExec_ = true;
+    result = dialog_->exec();
+    inExec_ = false;
   }
-  Layout();
-  started_ = false;
-  inExec_ = true;
-  const int result = dialog_->exec();
-  inExec_ = false;
+  inShow_ = false;
   if (main_.Closing() || unload_ || result != QDialog::Accepted) {
-    // Closed with the close box: the start is abandoned and the next opening loads afresh.
+    // Closed with the close box (or from outside): the start is abandoned and the next opening
+    // loads afresh.
     delete dialog_.data();
     unload_ = false;
     return;
@@ -179,6 +180,10 @@ void FrmSelection::ShowModal() {
 
 void FrmSelection::Close() {
   if (!dialog_) return;
+  if (!inShow_) {
+    delete dialog_.data();
+    return;
+  }
   unload_ = true;
   for (QDialog* box : dialog_->findChildren<QDialog*>()) box->reject();
   if (inExec_) dialog_->done(QDialog::Rejected);
@@ -296,7 +301,6 @@ void FrmSelection::Load() {
     SelectName(i);
     break;
   }
-  if (!dialog_) return;
   // The last line-up's characters are chosen again, in the order of their numbers.
   for (int cp = 1; cp <= CharacterCount; ++cp) {
     const std::string name = FullName(t_, cp);

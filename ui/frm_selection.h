@@ -97,6 +97,7 @@ class FrmSelection {
   SelectionPrompts prompts_;
 
   QPointer<QDialog> dialog_;
+  bool inShow_ = false;  // ShowModal is running (loading or in its modal loop)
   bool inExec_ = false;
   bool unload_ = false;   // closed while open: load afresh next time
   bool started_ = false;  // the start button seated the players

@@ -504,6 +504,16 @@ class FrmSelectionTest : public QObject {
     });
     QVERIFY(!f.Dialog());
     QCOMPARE(f.table.GameStopped, dw::True);
+    // Closed while hidden between series: the next opening loads afresh and shows.
+    bool shown = false;
+    f.Open([&] {
+      f.Click("btnRandom");
+      f.Click("btnStart");
+    });
+    dw::ClearWindow(f.table);
+    f.main.Selection().Close();
+    f.Open([&] { shown = f.Dialog()->isVisible(); });
+    QVERIFY(shown);
   }
 };
 
