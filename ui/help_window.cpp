@@ -69,7 +69,7 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent, Qt::Window) {
   splitter->addWidget(topics_);
   splitter->addWidget(text_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({230, 650});
+  splitter->setSizes({280, 620});
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back);
