@@ -1,5 +1,6 @@
 // The help window: each context number opens its topic, the links and the history work, the
 // text agrees with the game's characters, and a missing or unreadable file shows nothing.
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/media.h"
@@ -111,6 +113,25 @@ class HelpWindowTest : public QObject {
       QVERIFY(text.contains(QString::fromStdString(dw::FullName(tt.table, cp))));
       QVERIFY2(text.contains(profile[1]), qPrintable(profile[1]));
     }
+  }
+
+  // Opened from a modal dialog the help is modal over it, so that it can be read and closed while
+  // the dialog waits; from the menu it is an ordinary window.
+  void OverAModalDialogTheHelpIsUsable() {
+    dw::HelpWindow help;
+    QDialog dialog;
+    Qt::WindowModality seen = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+      help.Show(20);
+      seen = help.Window()->windowModality();
+      help.Close();
+      dialog.reject();
+    });
+    dialog.exec();
+    QCOMPARE(seen, Qt::ApplicationModal);
+    help.Show(0);
+    QCOMPARE(help.Window()->windowModality(), Qt::NonModal);
+    QCOMPARE(help.CurrentAnchor(), QString("contents"));
   }
 
   void MissingEmptyOrUnreadableFileShowsNothing() {
