@@ -147,7 +147,7 @@ void SeatPlayers(Table& t, const std::array<int, 5>& lineup, std::string_view hu
   }
   t.Player[HumanSeat].CpNo = 0;
   t.Player[HumanSeat].Name = humanName;
-  t.Player[HumanSeat].Face = {Picture::Kind::HumanFace, DefaultFace, {}};
+  t.Player[HumanSeat].Face = {Picture::Kind::HumanFace, DefaultFace + 1, {}};  // stored faces 0..8 are pictures 1..9
   t.Player[NarratorSeat].Face = Picture::ProgramIcon();
 }
 
