@@ -184,12 +184,13 @@ void DealCards(Table& t) {
     v.SetPicture(Ctl::imgThrownCard, WidowPlace(p), Picture::CardBack());
     v.SetVisible(Ctl::imgThrownCard, WidowPlace(p), true);
   }
-  t.Emit("deal", EventField{"game", t.GameNo},
-         EventField{"hands", std::vector<std::vector<long>>{HandCodes(t.Player[1]), HandCodes(t.Player[2]),
-                                                           HandCodes(t.Player[3]), HandCodes(t.Player[4]),
-                                                           HandCodes(t.Player[5])}},
-         EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
-         EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
+  if (t.Wants("deal"))
+    t.Emit("deal", EventField{"game", t.GameNo},
+           EventField{"hands", std::vector<std::vector<long>>{HandCodes(t.Player[1]), HandCodes(t.Player[2]),
+                                                             HandCodes(t.Player[3]), HandCodes(t.Player[4]),
+                                                             HandCodes(t.Player[5])}},
+           EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
+           EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
 
   for (int s = 1; s <= 5; ++s) {
     auto& hand = t.Player[s].Hand;
@@ -257,7 +258,7 @@ void RunGame(Table& t) {
       ++t.TrickNo;
       if (t.CutGame != 0 && t.TrickNo <= 10 && ResultDecided(t)) {
         t.TrickNo = t.AideRevealed != 0 ? 20 : 30;
-        t.Emit("early_end", EventField{"game", t.GameNo}, EventField{"trick_no", t.TrickNo});
+        if (t.Wants("early_end")) t.Emit("early_end", EventField{"game", t.GameNo}, EventField{"trick_no", t.TrickNo});
       }
       if (t.TrickNo > 10) break;
     } else {
@@ -301,7 +302,8 @@ void GatherCards(Table& t) {
       if (SuitOf(t.Player[s].PlayedCard) != t.LedSuit || t.Player[s].PlayedCard == JokerCard)
         t.Player[s].AideSuspicion = 0;
 
-  std::vector<long> moved;
+  std::array<Card, 5> moved{};
+  std::size_t movedCount = 0;
   for (int i = 1; i <= 5; ++i) {
     const Card c = t.Player[i].PlayedCard;
     if (c >= 1 && c <= 53) t.UsedCards[c] = True;
@@ -318,12 +320,14 @@ void GatherCards(Table& t) {
       const auto slot = std::find(got.begin() + 1, got.end(), NoCard);
       if (slot != got.end()) *slot = c;
       v.SetCaption(Ctl::lblGetCard, winner, std::to_string(GotCount(t, winner)));
-      moved.push_back(c);
+      moved[movedCount++] = c;
     }
     v.SetPicture(Ctl::imgThrownCard, i, Picture::None());
   }
-  t.Emit("trick", EventField{"game", t.GameNo}, EventField{"trick", t.TrickNo}, EventField{"winner", winner},
-         EventField{"reason", taken.reason}, EventField{"taken", std::move(moved)});
+  if (t.Wants("trick"))
+    t.Emit("trick", EventField{"game", t.GameNo}, EventField{"trick", t.TrickNo}, EventField{"winner", winner},
+           EventField{"reason", taken.reason},
+           EventField{"taken", std::vector<long>(moved.begin(), moved.begin() + movedCount)});
   v.SetVisible(Ctl::lblJudge, 0, false);
   PauseUnits(t, 1);
   t.CurrentSeat = static_cast<i16>(winner);

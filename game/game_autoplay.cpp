@@ -158,7 +158,8 @@ SeriesEnd PlaySeries(Table& t, BuiltInPlayer& player, const std::array<int, 5>& 
   t.AwaitingHumanCard = True;
   SeatPlayers(t, lineup, humanName);
   SaveLineup(t);
-  t.Emit("series", EventField{"seed", static_cast<long>(seed)},
+  if (t.Wants("series"))
+    t.Emit("series", EventField{"seed", static_cast<long>(seed)},
          EventField{"lineup", std::vector<long>(lineup.begin() + 1, lineup.end())},
          EventField{"human", std::string(humanName)}, EventField{"mode", t.Mode}, EventField{"rules", RuleValues(t)});
   StartGame(t);

@@ -30,7 +30,8 @@ bool CallerPauses(int otherSituation) {
 
 void Say(Table& t, int seat, int situation, const std::string& line) {
   t.view.SetCaption(Ctl::lblMsg, 0, line);
-  t.Emit("say", EventField{"seat", static_cast<long>(seat)}, EventField{"sit", static_cast<long>(situation)},
+  if (t.Wants("say"))
+    t.Emit("say", EventField{"seat", static_cast<long>(seat)}, EventField{"sit", static_cast<long>(situation)},
          EventField{"text", line});
 }
 
