@@ -9,10 +9,6 @@ constexpr int TrumpLeadForbidden = 1;  // DISABLERequest bit: no trump lead or r
 constexpr int AnySuitRequest = 1;      // JokerPass bit: the led joker may request any suit
 }  // namespace
 
-bool IsTrumpCard(const Table& t, int card) {
-  return card != NoCard && card != JokerCard && SuitOf(card) == t.Trump;
-}
-
 bool RequestsTrump(const Table& t, int card) {
   return card == JokerCard && t.Joker == 1 && (t.JokerPass & AnySuitRequest) == 0;
 }
@@ -41,12 +37,6 @@ bool NoTrumpLead(const Table& t, int seat, RequestJoker joker) {
     return true;
   }
   return false;
-}
-
-bool IsCandidate(const Table& t, int card, bool canFollow, bool noTrumpLead) {
-  if (card == NoCard) return false;
-  if (canFollow && (card == JokerCard || SuitOf(card) != t.LedSuit)) return false;
-  return !(noTrumpLead && IsTrumpCard(t, card));
 }
 
 }  // namespace dw

@@ -14,6 +14,21 @@ std::string_view CtlName(Ctl c) {
   return names[static_cast<std::size_t>(c)];
 }
 
+void View::SetCaption(Ctl c, int i, std::string_view text) {
+  if (kept_.Keeps(c, Prop::Caption)) Mutable(c, i).caption.assign(text);
+  Changed(c, i, Prop::Caption);
+}
+
+void View::SetPicture(Ctl c, int i, const Picture& p) {
+  if (kept_.Keeps(c, Prop::Picture)) {
+    Picture& kept = Mutable(c, i).picture;
+    kept.kind = p.kind;
+    kept.id = p.id;
+    if (!kept.file.empty() || !p.file.empty()) kept.file = p.file;  // most pictures name no file
+  }
+  Changed(c, i, Prop::Picture);
+}
+
 MirrorMask ReadBackMirror() {
   MirrorMask m;
   // Who speaks and what is said (the transcript's messages), and the menus' texts.

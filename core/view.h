@@ -98,14 +98,8 @@ class View {
   View() = default;  // keeps every property
   virtual ~View() = default;
 
-  void SetCaption(Ctl c, int i, std::string_view text) {
-    if (kept_.Keeps(c, Prop::Caption)) Mutable(c, i).caption.assign(text);
-    Changed(c, i, Prop::Caption);
-  }
-  void SetPicture(Ctl c, int i, const Picture& p) {
-    if (kept_.Keeps(c, Prop::Picture)) Mutable(c, i).picture = p;
-    Changed(c, i, Prop::Picture);
-  }
+  void SetCaption(Ctl c, int i, std::string_view text);
+  void SetPicture(Ctl c, int i, const Picture& p);
   void SetVisible(Ctl c, int i, bool v) {
     if (kept_.Keeps(c, Prop::Visible)) Mutable(c, i).visible = v;
     Changed(c, i, Prop::Visible);
