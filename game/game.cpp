@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ai/computer_throw.h"
@@ -25,9 +26,15 @@ std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1,
 
 // Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels.
 int JudgeLabelWidth(std::string_view text) {
+  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   int widest = 0, width = 0;
-  for (std::size_t i = 1; i <= CharCount(text); ++i) {
-    const std::string ch = Mid(text, i, 1);
+  std::size_t at = 0;
+  for (std::size_t i = 1, n = CharCount(text); i <= n; ++i) {
+    // The character as Mid(text, i, 1) takes it: a byte and the continuation bytes after it.
+    std::size_t end = std::min(at + 1, text.size());
+    while (end < text.size() && continuation(text[end])) ++end;
+    const std::string_view ch = text.substr(at, end - at);
+    at = end;
     if (ch == "\r") {
       width = 0;
       continue;
@@ -36,6 +43,27 @@ int JudgeLabelWidth(std::string_view text) {
     widest = std::max(widest, width);
   }
   return widest;
+}
+
+// The judge's reason in its two parts: the kind of card that won, and the restriction that applied.
+std::pair<std::string_view, std::string_view> ReasonParts(const Table& t, int reasonCode) {
+  std::string_view kind, restriction;
+  switch (reasonCode % 10) {
+    case 1: kind = "ジョーカー"; break;
+    case 2: kind = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
+    case 3: kind = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
+    case 4: kind = "裏ジャック"; break;
+    case 5: kind = "切り札"; break;
+    case 6: kind = "台札"; break;
+    case 7: kind = "セイム2"; break;
+    case 8: kind = "よろめき"; break;
+    case 9: kind = "セイム2\r(裏ジャックより強）"; break;
+    default: break;
+  }
+  if (reasonCode >= 31 && reasonCode <= 40) restriction = "\r（切り札無効）";
+  else if (reasonCode >= 21 && reasonCode <= 30) restriction = "\r（役札無効）";
+  else if (reasonCode >= 11 && reasonCode <= 20) restriction = "\r（セイム2無効）";
+  return {kind, restriction};
 }
 
 // The early end under CutGame: the result cannot change any more.
@@ -65,23 +93,8 @@ bool ResultDecided(const Table& t) {
 }  // namespace
 
 std::string ReasonText(const Table& t, int reasonCode) {
-  std::string text;
-  switch (reasonCode % 10) {
-    case 1: text = "ジョーカー"; break;
-    case 2: text = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
-    case 3: text = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
-    case 4: text = "裏ジャック"; break;
-    case 5: text = "切り札"; break;
-    case 6: text = "台札"; break;
-    case 7: text = "セイム2"; break;
-    case 8: text = "よろめき"; break;
-    case 9: text = "セイム2\r(裏ジャックより強）"; break;
-    default: break;
-  }
-  if (reasonCode >= 31 && reasonCode <= 40) text += "\r（切り札無効）";
-  else if (reasonCode >= 21 && reasonCode <= 30) text += "\r（役札無効）";
-  else if (reasonCode >= 11 && reasonCode <= 20) text += "\r（セイム2無効）";
-  return text;
+  const auto [kind, restriction] = ReasonParts(t, reasonCode);
+  return std::string(kind) + std::string(restriction);
 }
 
 void StartMusic(Table& t, std::string_view file) {
@@ -280,10 +293,13 @@ void GatherCards(Table& t) {
   const TrickResult taken = TakerOfTrick(t);
   const int winner = taken.winner;
   if (t.ShowJudge != 0) {
-    const std::string text = ReasonText(t, taken.reason);
-    v.SetCaption(Ctl::lblJudge, 0, text);
+    const auto [kind, restriction] = ReasonParts(t, taken.reason);
+    ComposedText<128> text;
+    text += kind;
+    text += restriction;
+    v.SetCaption(Ctl::lblJudge, 0, text.view());
     v.ZOrder(Ctl::lblJudge, 0);
-    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text)) / 2, v.Top(Ctl::lblJudge));
+    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text.view())) / 2, v.Top(Ctl::lblJudge));
     v.SetVisible(Ctl::lblJudge, 0, true);
   }
   // A stop clears the table; the rest of the trick must leave it so (and nobody is talkative any
@@ -295,7 +311,8 @@ void GatherCards(Table& t) {
   };
   PauseUnits(t, 4);
   if (stopped()) return;
-  Announce(t, winner, SitITake, SitTheyTake, ShortName(t, t.Player[winner].CpNo));
+  // Only the characters' lines of chat mode name the taker.
+  Announce(t, winner, SitITake, SitTheyTake, t.Mode == 2 ? ShortName(t, t.Player[winner].CpNo) : std::string());
 
   if (t.LedSuit == SuitOf(t.AideCard) && t.AideRevealed == False)
     for (int s = 1; s <= 5; ++s)
