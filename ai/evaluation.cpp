@@ -12,13 +12,16 @@ bool ValidSeat(int seat) { return seat >= 1 && seat <= 5; }
 
 int TopHeldCard(const Table& t, int suit, int exceptSeat) {
   const int wanted = std::abs(suit);
+  // A plain suit's cards are a range of codes.
+  const bool plain = wanted >= 1 && wanted <= 4;
+  const int lo = 13 * (wanted - 1) + 1, hi = 13 * wanted;
   int best = 0, result = 0;
   for (int i = 1; i <= 5; ++i) {
     if (i == exceptSeat) continue;
     for (int k = 1; k <= 10; ++k) {
       const int c = t.Player[i].Hand[k];
       if (c == NoCard) continue;  // worth nothing
-      if (suit != 0 && SuitOf(c) != wanted) continue;
+      if (suit != 0 && (plain ? c < lo || c > hi : SuitOf(c) != wanted)) continue;
       if (suit <= 0 && IsSpecialCard(t, c)) continue;
       const int v = CardValue(t, c);
       if (v > best) result = c, best = v;
