@@ -73,7 +73,7 @@ inline int CardValue(const Table& t, int card) {
     if (t.Joker == 1 && (t.JokerPass & 2)) return 29;
     return 11;
   }
-  const int s = (card - 1) / 13 + 1, n = (card - 1) % 13 + 1;
+  const int s = SuitOf(card), n = NumberOf(card);
   if (t.Trump >= 1 && t.Trump <= 4) return evaluation_detail::ValueUnderTrump(t, card, s, n);
   return evaluation_detail::ValueWithoutTrump(t, n);
 }
