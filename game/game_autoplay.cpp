@@ -156,6 +156,14 @@ void SeatPlayers(Table& t, const std::array<int, 5>& lineup, std::string_view hu
   t.Player[NarratorSeat].Face = Picture::ProgramIcon();
 }
 
+void ReportSeriesStart(Table& t, std::uint64_t seed) {
+  if (!t.Wants("series")) return;
+  std::vector<long> lineup;
+  for (int s = 1; s <= 4; ++s) lineup.push_back(t.Player[s].CpNo);
+  t.Emit("series", EventField{"seed", static_cast<long>(seed)}, EventField{"lineup", std::move(lineup)},
+         EventField{"human", t.Player[HumanSeat].Name}, EventField{"mode", t.Mode}, EventField{"rules", RuleValues(t)});
+}
+
 SeriesEnd PlaySeries(Table& t, BuiltInPlayer& player, const std::array<int, 5>& lineup, std::string_view humanName,
                      std::uint64_t seed) {
   t.host.SetFixedSeed(seed);
@@ -163,10 +171,7 @@ SeriesEnd PlaySeries(Table& t, BuiltInPlayer& player, const std::array<int, 5>& 
   t.AwaitingHumanCard = True;
   SeatPlayers(t, lineup, humanName);
   SaveLineup(t);
-  if (t.Wants("series"))
-    t.Emit("series", EventField{"seed", static_cast<long>(seed)},
-         EventField{"lineup", std::vector<long>(lineup.begin() + 1, lineup.end())},
-         EventField{"human", std::string(humanName)}, EventField{"mode", t.Mode}, EventField{"rules", RuleValues(t)});
+  ReportSeriesStart(t, seed);
   StartGame(t);
   for (int actions = 0; t.GameStopped == 0; ++actions) {
     if (actions == MaxActionsPerSeries || !player.Act(t)) {

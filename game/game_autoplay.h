@@ -59,6 +59,10 @@ std::vector<std::pair<std::string, long>> RuleValues(const Table& t);
 // does when a series starts.
 void SeatPlayers(Table& t, const std::array<int, 5>& lineup, std::string_view humanName);
 
+// Reports the start of a series under the seed: the line-up of seats 1 to 4, the human's name, the
+// message mode and the rules.
+void ReportSeriesStart(Table& t, std::uint64_t seed);
+
 enum class SeriesEnd { Finished, Stopped, Stuck };
 // Plays one series under the seed from the line-up to the end, the final table's OK included.
 // Stopped: the game was stopped (from outside, or by the characters after a second breach).

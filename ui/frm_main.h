@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/view.h"
 #include "ui/twips.h"
@@ -18,6 +19,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QPushButton;
+class QMessageBox;
 class QTimer;
 class QToolButton;
 
@@ -96,6 +98,9 @@ class FrmMain : public QMainWindow, public View {
   void MenuCommand(Ctl c);
   void TimerTick();
   void CloseDialogs();
+  void BeginRecord(std::uint64_t seed);
+  void EndRecord();
+  static QString TabTable(const QString& text, bool nameColumn);
 
   Pictures& pictures_;
   Table* table_ = nullptr;
@@ -110,6 +115,7 @@ class FrmMain : public QMainWindow, public View {
   std::array<PictureBox*, 6> imgRole_{}, imgGetCard_{}, imgThrownCard_{};
   std::array<QLabel*, 6> lblGetCard_{};
   std::array<HandCard*, 14> imgCard_{};
+  std::vector<HandCard*> hand_;
   QWidget* shpBacklblMsg_ = nullptr;
   QWidget* lblBack_ = nullptr;
   QWidget* shpBacklblRule_ = nullptr;
@@ -126,6 +132,7 @@ class FrmMain : public QMainWindow, public View {
   std::unique_ptr<FrmScore> score_;
   std::unique_ptr<FrmRules> rules_;
   QPointer<FrmAbout> about_;
+  QMessageBox* openBox_ = nullptr;
 };
 
 }  // namespace dw

@@ -13,6 +13,8 @@ namespace dw {
 QtHost::QtHost() { clock_.start(); }
 
 void QtHost::Pause(double seconds) {
+  const auto interrupted = [this] { return interrupted_ && interrupted_(); };
+  if (interrupted()) return;
   if (!(seconds > 0)) {
     QCoreApplication::processEvents();
     return;
@@ -23,7 +25,7 @@ void QtHost::Pause(double seconds) {
   QTimer wake;
   wake.setSingleShot(true);
   wake.setTimerType(Qt::PreciseTimer);
-  while (!deadline.hasExpired()) {
+  while (!deadline.hasExpired() && !interrupted()) {
     if (!wake.isActive()) {
       const qint64 left = deadline.remainingTimeNSecs();
       wake.start(static_cast<int>(std::max<qint64>(1, (left + 999'999) / 1'000'000)));

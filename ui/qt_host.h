@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 
 #include "core/host.h"
 
@@ -15,12 +16,15 @@ class QtHost : public Host {
   void DoEvents() override;
   void Beep() override;
   double Clock() override;
+  // Once this answers true (the program is closing) every pause returns at once.
+  void SetInterrupted(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
 
  protected:
   std::uint64_t ClockEntropy() override;
 
  private:
   QElapsedTimer clock_;
+  std::function<bool()> interrupted_;
 };
 
 }  // namespace dw
