@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ template <std::size_t N>
 class ComposedText {
  public:
   ComposedText& operator+=(std::string_view part) {
-    if (heap_.empty() && size_ + part.size() <= N) {
-      part.copy(buffer_ + size_, part.size());
+    if (heap_.empty() && part.size() <= N - size_) {
+      if (!part.empty()) std::memcpy(buffer_ + size_, part.data(), part.size());
       size_ += part.size();
     } else {
       if (heap_.empty()) heap_.assign(buffer_, size_);

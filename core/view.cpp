@@ -16,7 +16,7 @@ std::string_view CtlName(Ctl c) {
 
 void View::SetCaption(Ctl c, int i, std::string_view text) {
   if (kept_.Keeps(c, Prop::Caption)) Mutable(c, i).caption.assign(text);
-  Changed(c, i, Prop::Caption);
+  Notify(c, i, Prop::Caption);
 }
 
 void View::SetPicture(Ctl c, int i, const Picture& p) {
@@ -26,7 +26,7 @@ void View::SetPicture(Ctl c, int i, const Picture& p) {
     kept.id = p.id;
     if (!kept.file.empty() || !p.file.empty()) kept.file = p.file;  // most pictures name no file
   }
-  Changed(c, i, Prop::Picture);
+  Notify(c, i, Prop::Picture);
 }
 
 MirrorMask ReadBackMirror() {

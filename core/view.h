@@ -5,8 +5,8 @@
 // control by 0. The base class keeps a mirror of every property it was given, so the game can read
 // back what it showed (a raised card's Top, a label's caption) and a test can assert on it; a
 // concrete view (the Qt window, the recording view of the tests) reacts to each change in Changed().
-// A view without a screen may keep only the properties the game itself reads back (ReadBackMirror);
-// the others then read as their defaults.
+// A view without a screen may keep only the properties the game itself reads back (ReadBackMirror),
+// the others then reading as their defaults, and hear only of the changes it reacts to.
 // Dialogs and message boxes are operations of their own; they block until they are closed.
 #pragma once
 
@@ -102,19 +102,19 @@ class View {
   void SetPicture(Ctl c, int i, const Picture& p);
   void SetVisible(Ctl c, int i, bool v) {
     if (kept_.Keeps(c, Prop::Visible)) Mutable(c, i).visible = v;
-    Changed(c, i, Prop::Visible);
+    Notify(c, i, Prop::Visible);
   }
   void SetEnabled(Ctl c, int i, bool e) {
     if (kept_.Keeps(c, Prop::Enabled)) Mutable(c, i).enabled = e;
-    Changed(c, i, Prop::Enabled);
+    Notify(c, i, Prop::Enabled);
   }
   void SetChecked(Ctl c, int i, bool on) {
     if (kept_.Keeps(c, Prop::Checked)) Mutable(c, i).checked = on;
-    Changed(c, i, Prop::Checked);
+    Notify(c, i, Prop::Checked);
   }
   void SetBold(Ctl c, int i, bool on) {
     if (kept_.Keeps(c, Prop::Bold)) Mutable(c, i).bold = on;
-    Changed(c, i, Prop::Bold);
+    Notify(c, i, Prop::Bold);
   }
   void Move(Ctl c, int i, int left, int top) {  // twips
     if (kept_.Keeps(c, Prop::Position)) {
@@ -122,10 +122,10 @@ class View {
       s.left = left;
       s.top = top;
     }
-    Changed(c, i, Prop::Position);
+    Notify(c, i, Prop::Position);
   }
   void SetTop(Ctl c, int i, int top) { Move(c, i, State(c, i).left, top); }
-  void ZOrder(Ctl c, int i) { Changed(c, i, Prop::ZOrder); }  // bring to the front
+  void ZOrder(Ctl c, int i) { Notify(c, i, Prop::ZOrder); }  // bring to the front
 
   const ControlState& State(Ctl c, int i = 0) const { return controls_[Index(c)][Slot(i)]; }
   const std::string& Caption(Ctl c, int i = 0) const { return State(c, i).caption; }
@@ -146,16 +146,22 @@ class View {
   virtual void CloseRuleDialog() = 0;
 
  protected:
-  // A view that keeps only the given properties.
-  explicit View(const MirrorMask& kept) : kept_(kept) {}
+  // A view that keeps only the properties in `kept` and hears in Changed() only of the changes in
+  // `told`.
+  View(const MirrorMask& kept, const MirrorMask& told) : kept_(kept), told_(told) {}
+  // Called after every set of a property in `told` (by default all).
   virtual void Changed(Ctl c, int i, Prop what) = 0;
 
  private:
   static std::size_t Index(Ctl c) { return static_cast<std::size_t>(c); }
   static std::size_t Slot(int i) { return (i >= 0 && i < MaxIndex) ? static_cast<std::size_t>(i) : 0; }
   ControlState& Mutable(Ctl c, int i) { return controls_[Index(c)][Slot(i)]; }
+  void Notify(Ctl c, int i, Prop what) {
+    if (told_.Keeps(c, what)) Changed(c, i, what);
+  }
 
   MirrorMask kept_ = MirrorMask::All();
+  MirrorMask told_ = MirrorMask::All();
   std::array<std::array<ControlState, MaxIndex>, static_cast<std::size_t>(Ctl::Count)> controls_{};
 };
 

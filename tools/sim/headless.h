@@ -15,7 +15,7 @@ namespace dw {
 
 class HeadlessView : public View {
  public:
-  HeadlessView() : View(ReadBackMirror()) {}
+  HeadlessView() : View(ReadBackMirror(), Told()) {}
 
   // The table whose observers hear of the texts, and the player that answers the dialogs.
   void Attach(Table& t, BuiltInPlayer& player) {
@@ -33,10 +33,17 @@ class HeadlessView : public View {
 
  protected:
   void Changed(Ctl c, int i, Prop what) override {
-    if (what == Prop::Caption && (c == Ctl::lblMsg || c == Ctl::lblStatus) && table_) ReportViewChange(c, i);
+    if (table_) ReportViewChange(c, i);
   }
 
  private:
+  // The view reacts to the captions of lblMsg and lblStatus alone.
+  static MirrorMask Told() {
+    MirrorMask m;
+    m.Keep(Ctl::lblMsg, Prop::Caption);
+    m.Keep(Ctl::lblStatus, Prop::Caption);
+    return m;
+  }
   void ReportViewChange(Ctl c, int i);
   Table* table_ = nullptr;
   BuiltInPlayer* player_ = nullptr;
