@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
-#   scripts/setup.sh [app|test]
+#   scripts/setup.sh [app|test|packages]
 #   app:  a release build in build/ (the program folder is build/bin)
 #   test: a sanitizer build in build-test/
+#   packages: the packages only
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-app}
@@ -28,6 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+[ "$kind" = packages ] && exit 0
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$kind" = test ]; then
   cmake -S "$here" -B "$here/build-test" -DCMAKE_BUILD_TYPE=Debug -DDWELKIN_SANITIZE=ON
