@@ -36,9 +36,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <execinfo.h>
 
 #include "core/events.h"
 #include "core/legality.h"
@@ -216,6 +218,12 @@ class TableCheck : public dw::EventObserver {
   }
 
   void Fault(const std::string& when, const std::string& what) {
+    if (faults.empty() && qEnvironmentVariableIsSet("DWELKIN_MONKEY_DIAG")) {
+      void* frames[60];
+      const int n = ::backtrace(frames, 60);
+      std::fprintf(stderr, "DIAG fault %s: %s\n", when.c_str(), what.c_str());
+      ::backtrace_symbols_fd(frames, n, 2);
+    }
     if (faults.size() < 10)
       faults.push_back("game " + std::to_string(t_.GameNo) + " trick " + std::to_string(t_.TrickNo) + ", " + when + ": " + what);
   }
@@ -251,6 +259,7 @@ struct Program {
     media.help = &help;
     table.AppPath = QCoreApplication::applicationDirPath().toStdString();
     host.interrupted = [this] { return window.Closing(); };
+
     window.SetRecordFolder({});
     window.SetFirstSeed(seed);
     window.Attach(&table);
@@ -350,10 +359,24 @@ class Monkey {
     return list.isEmpty() ? nullptr : list[rng_.bounded(int(list.size()))];
   }
   void Say(const char* where, const QString& what) {
-    std::string line = std::to_string(steps) + " " + where + ": " + what.toStdString();
+    const dw::Table& t = p_.table;
+    char state[96];
+    std::snprintf(state, sizeof state, " [depth %d, stopped %d, game %d, trick %d, awaiting %d]", depth_, t.GameStopped,
+                  t.GameNo, t.TrickNo, t.AwaitingHumanCard);
+    std::string line = std::to_string(steps) + " " + where + ": " + what.toStdString() + state;
     if (trace_) std::fprintf(stderr, "%s\n", line.c_str());
+    recent_.push_back(line);
+    if (recent_.size() > 200) recent_.pop_front();
     dog_.Doing(std::move(line));
   }
+
+ public:
+  // The last steps, for the report of a fault.
+  void PrintRecent() const {
+    for (const std::string& line : recent_) std::fprintf(stderr, "  %s\n", line.c_str());
+  }
+
+ private:
 
   static QList<QWidget*> Usable(QWidget* root) {
     QList<QWidget*> out;
@@ -410,8 +433,11 @@ class Monkey {
   void InDialog(QWidget* modal, const char* where) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box && Chance(2)) {
-      Say(where, "a message box answered");
-      Chance(3) ? box->reject() : box->accept();
+      // As a player answers: one of its buttons.
+      if (QAbstractButton* b = Pick(box->buttons())) {
+        Say(where, "a message box answered with " + b->text());
+        b->click();
+      }
       return;
     }
     // The way a player gets on: a name, the selection's random line-up and start, the bid dialog's OK.
@@ -566,6 +592,7 @@ class Monkey {
   QTimer modalTimer_;
   int depth_ = 0;
   const bool trace_ = qEnvironmentVariableIsSet("DWELKIN_MONKEY_TRACE");
+  std::deque<std::string> recent_;
 };
 
 }  // namespace
@@ -605,6 +632,10 @@ class MonkeyTest : public QObject {
       steps += monkey.steps;
       plays += p.check.plays;
       games += p.check.games;
+      if (!p.check.faults.empty()) {
+        std::fprintf(stderr, "The monkey's last steps:\n");
+        monkey.PrintRecent();
+      }
       if (!p.check.faults.empty())
         QFAIL(qPrintable(QStringLiteral("window %1 (rules \"%2\", mode %3, seed %4): %5")
                              .arg(life).arg(rules).arg(1 + life % 2).arg(seed)
@@ -613,6 +644,76 @@ class MonkeyTest : public QObject {
     }
     qInfo("%ld steps, %ld cards played, %ld games scored", steps, plays, games);
     QVERIFY2(plays > 0, "the monkey never got a card played: the test did not reach the game");
+  }
+
+  // A start that comes while a stopped game still unwinds (in a pause after the stop) waits for
+  // it: the stopped game's steps never go on in the new series. The stop comes at each of the
+  // first pauses of a series in turn.
+  void aStartWhileTheStoppedGameUnwindsWaitsForIt() {
+    QTemporaryDir dir;
+    int unwound = 0;
+    for (int stopAt = 1; stopAt <= 120; stopAt += 3) {
+      Program p(dir.path(), "", 1 + stopAt % 2, 5 + static_cast<unsigned>(stopAt));
+      QTimer answer;
+      answer.setInterval(0);
+      QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        QTimer::singleShot(0, &answer, [] {
+          QWidget* w = QApplication::activeModalWidget();
+          if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            box->button(QMessageBox::Ok)->click();
+          } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            if (auto* random = d->findChild<QPushButton*>("btnRandom"); random && random->isVisible()) {
+              auto* name = d->findChild<QComboBox*>("cmbPlName");
+              name->setCurrentIndex(0);
+              emit name->activated(0);
+              QTest::mouseClick(random, Qt::LeftButton);
+              QTest::mouseClick(d->findChild<QPushButton*>("btnStart"), Qt::LeftButton);
+            } else {
+              d->reject();
+            }
+          }
+        });
+      });
+      answer.start();
+      int pauses = 0, phase = 0;
+      p.host.onPause = [&] {
+        dw::Table& t = p.table;
+        if (phase == 0 && t.GameStopped == 0 && ++pauses == stopAt) {
+          phase = 1;
+          p.window.Action(Ctl::mnuGameStop)->trigger();  // answered OK: the table is cleared in this pause
+        } else if (phase == 1 && t.GameStopped != 0) {
+          phase = 2;
+          ++unwound;
+          p.window.Action(Ctl::mnuGameStart)->trigger();  // in a pause of the stopped game
+        }
+      };
+      p.window.Action(Ctl::mnuGameStart)->trigger();
+      auto play = [&p](int steps) {
+        for (int step = 0; step < steps && p.table.GameStopped == 0; ++step) {
+          if (QWidget* pass = p.window.Widget(Ctl::btnNotStand); pass->isVisible()) {
+            QTest::mouseClick(pass, Qt::LeftButton);
+          } else if (p.table.AwaitingHumanCard != 0) {
+            for (int k = 1; k <= 10; ++k)
+              if (p.table.Player[dw::HumanSeat].Hand[k] != 0 && dw::HumanRefusal(p.table, k) == dw::Refusal::None &&
+                  !dw::BreaksFollowSuit(p.table, k)) {
+                QTest::mouseClick(p.window.Widget(Ctl::imgCard, k), Qt::LeftButton);
+                break;
+              }
+          } else {
+            QCoreApplication::processEvents();
+          }
+        }
+      };
+      play(400);
+      p.host.onPause = nullptr;
+      // A start that waited comes once the stopped game has returned; the new series then plays.
+      QCoreApplication::processEvents();
+      play(200);
+      if (!p.check.faults.empty())
+        QFAIL(qPrintable(QStringLiteral("stop at pause %1: %2").arg(stopAt).arg(QString::fromStdString(p.check.faults.front()))));
+      p.window.close();
+    }
+    qInfo("%d stops were followed by a pause of the stopped game", unwound);
   }
 
   // One series to its end through the window: pass in every auction, play the first card that may
@@ -626,7 +727,7 @@ class MonkeyTest : public QObject {
       QTimer::singleShot(0, &answer, [] {
       QWidget* w = QApplication::activeModalWidget();
       if (w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w)) box->accept();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) box->button(QMessageBox::Ok)->click();
         else if (auto* d = qobject_cast<QDialog*>(w)) {
           if (auto* start = d->findChild<QPushButton*>("btnRandom"); start && start->isVisible()) {
             if (auto* name = d->findChild<QComboBox*>("cmbPlName"); name && name->currentIndex() < 0) {
