@@ -132,6 +132,8 @@ void InitNewGame(Table& t) {
   }
   t.UsedCards.fill(False);
   t.LeadCount.fill(0);
+  t.VoidSuits.fill(0);
+  t.TurnedUpCards = 0;
   if (t.GameNo >= 1 && t.GameNo <= 5) v.SetCaption(Ctl::lblStatus, 0, std::to_string(t.GameNo) + "回戦");
   v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
   for (Ctl c : {Ctl::btnNotStand, Ctl::btnStand, Ctl::btnReStand}) v.SetVisible(c, 0, false);
