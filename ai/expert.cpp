@@ -12,6 +12,8 @@ namespace dw {
 
 namespace {
 
+constexpr long PointWeight = 100, PictureCardWeight = 30;
+
 // The cards the seat may play: the computer's rules for seats 1..4, the human's for seat 5 (where
 // the request joker may always be played as a pass).
 int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
@@ -21,6 +23,16 @@ int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
     if (t.Player[seat].Hand[k] != NoCard && HumanRefusal(t, k) == Refusal::None && !BreaksFollowSuit(t, k))
       slots[n++] = k;
   return n;
+}
+
+// What a world's end is worth to the seat: its points, and a little for each picture card its side
+// took, which tells a narrow loss from a heavy one and a safe win from a close one.
+long Worth(int points, const Table& end, int seat) {
+  const bool vordaneSide = seat == end.VordaneSeat || seat == end.AideSeat;
+  int taken = 0;
+  for (int s = 1; s <= 5; ++s)
+    if ((s == end.VordaneSeat || s == end.AideSeat) == vordaneSide) taken += GotCount(end, s);
+  return PointWeight * points + PictureCardWeight * taken;
 }
 
 }  // namespace
@@ -48,7 +60,7 @@ CardChoice ExpertChoice(Table& t, int seat, int worlds, Random& r) {
     for (int j = 0; j < n; ++j) {
       rollout.Load(t, w, seat);
       Random inner(stream);
-      total[j] += rollout.PlayOut(slots[j], seat, ExpertFastPath, inner)[seat];
+      total[j] += Worth(rollout.PlayOut(slots[j], seat, ExpertFastPath, inner)[seat], rollout.table(), seat);
     }
   }
   int best = 0;

@@ -113,7 +113,14 @@ std::array<int, 6> RolloutTable::PlayOut(int slot, int self, PlayPath fastPath, 
     const int s = t.CurrentSeat;
     const int cpNo = t.Player[s].CpNo;
     CardChoice c;
-    if (s == self || cpNo == 0) c = ChooseComputerCard(t, s, fastPath);
+    if (s == self) {
+      c = ChooseComputerCard(t, s, fastPath);
+    } else if (cpNo == 0) {
+      // A seat without a character is taken for the built-in player: any card it may play.
+      std::array<int, 10> slots{};
+      const int n = ComputerCandidates(t, s, slots);
+      c.slot = n > 0 ? slots[r.Bits() % static_cast<std::uint64_t>(n)] : 0;
+    }
     else if (t.FairPlay != 0) c = FairChoice(t, s, FairWorldsInRollouts, r, PlayPathOf(cpNo));
     else c = ChooseComputerCard(t, s);
     if (c.slot < 1) break;  // an empty hand: a position that does not add up

@@ -23,7 +23,8 @@ class RolloutTable {
   void Load(const Table& from, const World& w, int seat);
   // Plays the slot for the current seat, then every card to the end of the game: the seat `self`
   // by the fast path, the others by their characters (fair ones when the table plays fair, drawing
-  // their worlds from `r`). Answers the points of seats 1..5.
+  // their worlds from `r`), a seat without a character by any card it may play (drawn from `r`, as
+  // the built-in player does). Answers the points of seats 1..5.
   std::array<int, 6> PlayOut(int slot, int self, PlayPath fastPath, Random& r);
 
   Table& table();

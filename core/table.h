@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,10 @@ struct Table : RuleVariables, Options {
   // Set as cards are played and turned up, cleared by InitNewGame.
   std::array<std::uint8_t, 6> VoidSuits{};  // 1..5
   std::uint64_t TurnedUpCards = 0;
+  // Where the deals come from: when set and it fills the deck (codes in 1..DeckSize, positions 1..
+  // DeckSize, dealt ten to a seat and the rest to the widow), DealCards deals that deck instead of
+  // shuffling (the simulator's duplicate play).
+  std::function<bool(Table&, std::array<Card, 54>&)> DealSource;
 
   // Reports an event to the observers; the fields are built only when somebody listens.
   template <typename... F>

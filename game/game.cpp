@@ -164,11 +164,14 @@ void DealCards(Table& t) {
 
   t.host.Randomize();
   std::array<Card, 54> deck{};
-  for (int c = 1; c <= n; ++c) {
-    int p;
-    do p = t.host.RandomBelow(n) + 1;
-    while (deck[p] != NoCard);
-    deck[p] = static_cast<Card>(c);
+  if (!t.DealSource || !t.DealSource(t, deck)) {
+    deck.fill(NoCard);
+    for (int c = 1; c <= n; ++c) {
+      int p;
+      do p = t.host.RandomBelow(n) + 1;
+      while (deck[p] != NoCard);
+      deck[p] = static_cast<Card>(c);
+    }
   }
   for (int s = 1; s <= 5; ++s)
     for (int j = 1; j <= 10; ++j) t.Player[s].Hand[j] = deck[10 * (s - 1) + j];
