@@ -17,6 +17,7 @@ namespace {
 // The outside world of a rollout table: nothing is shown, stored, played or waited for.
 class NullView : public View {
  public:
+  NullView() : View(MirrorMask{}, MirrorMask{}) {}
   void PrintOnSurface(int, int, std::string_view) override {}
   void ClearSurface() override {}
   MsgBoxResult MsgBox(std::string_view, MsgBoxStyle, std::string_view) override { return MsgBoxResult::Ok; }

@@ -31,6 +31,7 @@ class ScoreCatcher : public EventObserver {
  public:
   std::array<short, 6>* target = nullptr;
   bool* scored = nullptr;
+  bool Wants(std::string_view name) const override { return name == "score"; }
   void OnEvent(std::string_view name, std::initializer_list<EventField> fields) override {
     if (name != "score" || target == nullptr) return;
     for (const EventField& f : fields) {
@@ -46,7 +47,6 @@ void Worker(const DuplicateOptions& o, DuplicateResult& res, std::atomic<long>& 
             std::atomic<long>& stuck) {
   SimTable sim(o.revokeRate);
   Table& t = sim.tt.table;
-  sim.tt.view.onChange = nullptr;  // nobody reads the window's texts here
   StoreRules(t, "");
   for (const auto& [key, value] : o.rules) t.store.SaveSetting(RulesSection, key, value);
   LoadRules(t);
