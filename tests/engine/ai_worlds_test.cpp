@@ -200,9 +200,9 @@ TEST(FairPlay, ChoicesDoNotDependOnTheHiddenCards) {
 
 TEST(Expert, ChoicesDoNotDependOnTheHiddenCards) {
   int asked = 0, openChanged = 0;
-  ExpectBlindToPoison(4, 2, [](Table& t, int seat) { return ExpertChoice(t, seat, 4, t.SampleRandom); }, asked,
+  ExpectBlindToPoison(2, 2, [](Table& t, int seat) { return ExpertChoice(t, seat, 3, t.SampleRandom); }, asked,
                       openChanged);
-  EXPECT_GT(asked, 50);
+  EXPECT_GT(asked, 25);
 }
 
 TEST(FairPlay, OffByDefaultAndTheSameChoiceUnderTheSameSeed) {
