@@ -344,6 +344,9 @@ void FrmMain::Relayout() {
   for (Ctl c : {Ctl::shpBacklblMsg, Ctl::imgFace, Ctl::lblPlName, Ctl::lblMsg, Ctl::lblStatus, Ctl::lblRule,
                 Ctl::btnStand, Ctl::btnNotStand, Ctl::btnReStand, Ctl::lblJudge})
     for (Prop p : {Prop::Position, Prop::Caption, Prop::Picture, Prop::Visible, Prop::Enabled}) Apply(c, 0, p);
+  // A fixed size at each zoom: the old one is let go first.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   adjustSize();
   setFixedSize(sizeHint());
 }

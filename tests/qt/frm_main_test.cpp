@@ -114,7 +114,13 @@ class FrmMainTest : public QObject {
     QCOMPARE(card->pixmap().deviceIndependentSize().toSize(), QSize(64, 90) * z);
     // Fonts follow the zoom: lblMsg is 10.5 pt, 14 pixels at 100 %.
     QCOMPARE(w.window.Widget(Ctl::lblMsg)->font().pixelSize(), static_cast<int>(14 * z));
-    // The zoom is kept when the window closes.
+    // The window takes the size of the zoomed table, and keeps it.
+    w.window.show();
+    QCOMPARE(w.window.size(), w.window.minimumSize());
+    QCOMPARE(w.window.size(), w.window.maximumSize());
+    QVERIFY(w.window.height() > surface->height());
+    QCOMPARE(w.window.width(), surface->width());
+        // The zoom is kept when the window closes.
     w.window.close();
     QCOMPARE(w.store.GetSetting("Option", "Zoom", ""), std::to_string(percent));
   }

@@ -1,5 +1,6 @@
 // dwelkin-sim: plays series at a table without a window. Seats 1..4 are the characters of the
 // line-up, seat 5 the built-in player; pauses take no time.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
