@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   dw::SdlMedia sound;
   dw::FrmMain window(pictures);
   dw::HelpWindow help(&window);
+  help.SetFolder(programDir);
   dw::ProgramMedia media(sound, help);
   dw::Table table(window, host, store, media);
   table.AppPath = programDir.toStdString();

@@ -18,7 +18,7 @@ if(WITH_QT)
   set(folder "${bin}/${PROGRAMDIR_FROM_BINDIR}")
   list(APPEND expected "${bin}/dwelkin" "${PREFIX}/${MANDIR}/man6/dwelkin.6.gz"
        "${folder}/カード.bmp" "${folder}/JOKER.bmp" "${folder}/カード裏.bmp" "${folder}/PON.WAV" "${folder}/SHU.WAV"
-       "${folder}/THEME.MID" "${folder}/BGM.MID" "${folder}/WIN.MID" "${folder}/LOSE.MID"
+       "${folder}/THEME.MID" "${folder}/BGM.MID" "${folder}/WIN.MID" "${folder}/LOSE.MID" "${folder}/Vordane.HLP"
        "${folder}/pictures/cards@2x.png" "${folder}/pictures/character-11.png" "${folder}/icons/hicolor/48x48/apps/dwelkin.png"
        "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop" "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
        "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")

@@ -4,7 +4,8 @@
 //   selection.png  the player selection
 //   bid.png        the bid dialog over the table
 //   score.png      the score table at the end of the series
-// The same seed always gives the same pictures (run it on the offscreen platform).
+// The same seed always gives the same pictures (run it on the offscreen platform). Exit status 1
+// when the series could not be played through, 3 when a window did not show.
 //   dwelkin-screenshots [--seed N] <output folder>
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -27,6 +29,8 @@
 #include "game/human_play.h"
 #include "media/pictures.h"
 #include "media/program_folder.h"
+#include "records/records.h"
+#include "talk/roster.h"
 #include "tests/doubles/memory_store.h"
 #include "tests/doubles/virtual_host.h"
 #include "ui/frm_main.h"
@@ -37,7 +41,9 @@ namespace {
 
 using dw::Ctl;
 
-constexpr int TableShotTrick = 3;  // the table is taken at the human's turn in this trick of game 1
+// The table is taken at the human's first turn from the second trick on at which the four others
+// have played.
+constexpr int TableShotFromTrick = 2;
 
 class Driver : public QObject {
  public:
@@ -55,9 +61,13 @@ class Driver : public QObject {
       selecting_ = false;
     });
     QApplication::exec();
+    bool missing = false;
     for (const char* name : {"table", "selection", "bid", "score"})
-      if (!saved_.count(name)) std::fprintf(stderr, "dwelkin-screenshots: no %s.png: the window did not show\n", name);
-    return failed_ ? 1 : 0;
+      if (!saved_.count(name)) {
+        std::fprintf(stderr, "dwelkin-screenshots: no %s.png: the window did not show\n", name);
+        missing = true;
+      }
+    return failed_ ? 1 : missing ? 3 : 0;
   }
 
  private:
@@ -115,7 +125,7 @@ class Driver : public QObject {
       auto* dialog = qobject_cast<QDialog*>(modal);
       if (!dialog) return;
       if (selecting_ && !started_) {
-        Save("selection", OverTable(dialog));
+        Save("selection", dialog->grab());
         Start(dialog);
       } else if (bidOpened_ && !saved_.count("bid")) {
         Save("bid", OverTable(dialog));
@@ -154,7 +164,7 @@ class Driver : public QObject {
         Finish();
         return;
       }
-      if (t_.GameNo == 1 && t_.TrickNo == TableShotTrick && !saved_.count("table")) Save("table", window_.grab());
+      if (t_.TrickNo >= TableShotFromTrick && t_.CardsInTrick == 4 && !saved_.count("table")) Save("table", window_.grab());
       PlayACard();
     }
   }
@@ -251,10 +261,22 @@ int main(int argc, char** argv) {
   dw::FrmMain window(pictures);
   dw::Table table(window, host, store, media);
   table.AppPath = programDir.toStdString();
+  // A player who has played before: a registered name with a face of its own, and the last
+  // line-up, which the selection shows chosen.
+  const std::string you = "プレイヤー";
+  dw::RegisterName(store, you);
+  dw::WriteFace(store, you, 3);
+  const int lineup[] = {7, 9, 10, 2};
+  for (int s = 1; s <= 4; ++s) table.Player[s].Name = dw::FullName(table, lineup[s - 1]);
+  table.Player[dw::HumanSeat].Name = you;
+  dw::SaveLineup(table);
+
   window.SetFirstSeed(seed);
   window.Attach(&table);
   window.Action(Ctl::mnuOptionModeChat)->trigger();
   window.show();
+  // Centred on the screen at start, as the program places it; the dialogs centre on the screen.
+  if (const QScreen* screen = window.screen()) window.move(screen->availableGeometry().center() - window.rect().center());
   Driver driver(window, table, QDir(outDir));
   return driver.Run();
 }
