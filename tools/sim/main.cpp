@@ -14,6 +14,7 @@
 #include "ai/expert.h"
 #include "ai/fair.h"
 #include "core/rules.h"
+#include "core/version.h"
 #include "talk/roster.h"
 #include "tools/sim/duplicate.h"
 #include "tools/sim/observers.h"
@@ -37,6 +38,8 @@ constexpr const char* Usage =
     "  --fair-worlds K       worlds a fair decision samples (default 9)\n"
     "  --expert-seats a,b    the expert plays the cards of these seats (1..5)\n"
     "  --expert-worlds N     worlds the expert samples for each card (default 50)\n"
+    "  --version             print the version and exit\n"
+    "  --help                print this help and exit\n"
     "duplicate tournaments:\n"
     "  --duplicate           play every deal once for each rotation of the line-up over seats 1..4\n"
     "  --deals N             deals to play (default 1000); --seed seeds their own random stream\n"
@@ -97,6 +100,10 @@ bool ParseArgs(int argc, char** argv, SimOptions& o) {
     }
     if (arg == "--help" || arg == "-h") {
       std::cout << Usage;
+      std::exit(0);
+    }
+    if (arg == "--version" || arg == "-v") {
+      std::cout << "dwelkin-sim " << ProductVersion << "\n";
       std::exit(0);
     }
     if (i + 1 >= argc) return Fail("missing value after " + arg);
