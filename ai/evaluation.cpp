@@ -1,5 +1,7 @@
 #include "ai/evaluation.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 namespace dw {
@@ -12,6 +14,27 @@ bool ValidSeat(int seat) { return seat >= 1 && seat <= 5; }
 
 int TopHeldCard(const Table& t, int suit, int exceptSeat) {
   const int wanted = std::abs(suit);
+  if (wanted >= 1 && wanted <= 4) {
+    // No two cards of one suit are worth the same (unless nothing), so the top card of a suit is
+    // the one of highest value among the suit's cards held, whoever holds it.
+    const int lo = 13 * (wanted - 1) + 1;
+    std::uint32_t held = 0;
+    for (int i = 1; i <= 5; ++i) {
+      if (i == exceptSeat) continue;
+      for (int k = 1; k <= 10; ++k) {
+        const unsigned rank = static_cast<unsigned>(t.Player[i].Hand[k] - lo);
+        if (rank < 13) held |= 1u << rank;
+      }
+    }
+    int best = 0, result = 0;
+    for (; held != 0; held &= held - 1) {
+      const int c = lo + std::countr_zero(held);
+      if (suit < 0 && IsSpecialCard(t, c)) continue;
+      const int v = CardValue(t, c);
+      if (v > best) result = c, best = v;
+    }
+    return result;
+  }
   // A plain suit's cards are a range of codes.
   const bool plain = wanted >= 1 && wanted <= 4;
   const int lo = 13 * (wanted - 1) + 1, hi = 13 * wanted;
