@@ -32,8 +32,17 @@ bool TopCardTest(const Table& t, int card, int suit, int exceptSeat) {
 int StrongerCardsOut(const Table& t, int card) {
   const int value = CardValue(t, card);
   int n = 0;
-  for (int h = 1; h <= JokerCard; ++h)
-    if (t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  if (value >= 30) {
+    // Only these cards are ever worth more than 30: the spade ace, the joker, the jack of trump
+    // and the twos of Same2; every other card is worth 30 at most.
+    const int trumpJack = TrumpJackOf(t.Trump);
+    for (const int h : {int{SpadeAce}, int{JokerCard}, trumpJack, int{CardOf(Spade, 2)}, int{CardOf(Heart, 2)},
+                        int{CardOf(Club, 2)}, int{CardOf(Diamond, 2)}})
+      if (h >= 1 && h <= JokerCard && t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  } else {
+    for (int h = 1; h <= JokerCard; ++h)
+      if (t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  }
   if (card == SpadeAce && t.Yoromeki != 0 && t.LedSuit != Heart && t.UsedCards[HeartQueen] == 0) ++n;
   return n;
 }

@@ -212,9 +212,7 @@ void DealCards(Table& t) {
 
   for (int s = 1; s <= 5; ++s) {
     auto& hand = t.Player[s].Hand;
-    for (int i = 1; i <= 9; ++i)
-      for (int j = 10; j >= i + 1; --j)
-        if (hand[j] < hand[j - 1]) std::swap(hand[j - 1], hand[j]);
+    std::sort(hand.begin() + 1, hand.end());
   }
   if (t.GameStopped != 0) return;
   for (int k = 1; k <= 10; ++k) v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));
