@@ -1,5 +1,7 @@
 #include "ai/evaluation.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 namespace dw {
@@ -10,8 +12,37 @@ bool ValidSeat(int seat) { return seat >= 1 && seat <= 5; }
 
 }  // namespace
 
+std::uint64_t HeldCards(const Table& t, int exceptSeat) {
+  std::uint64_t held = 0;
+  for (int i = 1; i <= 5; ++i) {
+    if (i == exceptSeat) continue;
+    for (int k = 1; k <= 10; ++k) {
+      const int c = t.Player[i].Hand[k];
+      if (c >= 1 && c < 64) held |= std::uint64_t{1} << c;
+    }
+  }
+  return held;
+}
+
+int TopCardOfSuit(const Table& t, std::uint64_t held, int suit) {
+  const int wanted = std::abs(suit);
+  if (wanted < 1 || wanted > 4) return 0;
+  // No two cards of one suit are worth the same (unless nothing), so the top card of a suit is
+  // the one of highest value among the suit's cards held, whoever holds it.
+  const int lo = 13 * (wanted - 1) + 1;
+  int best = 0, result = 0;
+  for (std::uint64_t cards = (held >> lo) & 0x1FFF; cards != 0; cards &= cards - 1) {
+    const int c = lo + std::countr_zero(cards);
+    if (suit < 0 && IsSpecialCard(t, c)) continue;
+    const int v = CardValue(t, c);
+    if (v > best) result = c, best = v;
+  }
+  return result;
+}
+
 int TopHeldCard(const Table& t, int suit, int exceptSeat) {
   const int wanted = std::abs(suit);
+  if (wanted >= 1 && wanted <= 4) return TopCardOfSuit(t, HeldCards(t, exceptSeat), suit);
   // A plain suit's cards are a range of codes.
   const bool plain = wanted >= 1 && wanted <= 4;
   const int lo = 13 * (wanted - 1) + 1, hi = 13 * wanted;

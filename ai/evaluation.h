@@ -5,6 +5,8 @@
 // The computer's every choice asks these many times, so they are inline.
 #pragma once
 
+#include <cstdint>
+
 #include "core/judge.h"
 #include "core/table.h"
 
@@ -79,6 +81,10 @@ inline int CardValue(const Table& t, int card) {
 }
 
 int TopHeldCard(const Table& t, int suit, int exceptSeat);
+// The cards in the hands of the seats other than exceptSeat, as bits of their codes; and TopHeldCard
+// of a plain suit (1..4, or -1..-4 with the special cards aside) among such cards.
+std::uint64_t HeldCards(const Table& t, int exceptSeat);
+int TopCardOfSuit(const Table& t, std::uint64_t held, int suit);
 bool HoldsCard(const Table& t, int seat, int card, int n);
 int SuspectAide(const Table& t, int seat);
 int PictureCardsOnTable(const Table& t);

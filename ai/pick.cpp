@@ -32,7 +32,14 @@ class TopHeld {
   TopHeld(const Table& t, int sign) : t_(t), sign_(sign) {}
   int Of(int suit) {
     int& top = top_[static_cast<std::size_t>(suit)];
-    if (top < 0) top = TopHeldCard(t_, sign_ * suit, 0);
+    if (top < 0) {
+      if (suit < 1 || suit > 4) {
+        top = TopHeldCard(t_, sign_ * suit, 0);
+      } else {
+        if (!haveHeld_) held_ = HeldCards(t_, 0), haveHeld_ = true;  // the hands read once for all suits
+        top = TopCardOfSuit(t_, held_, sign_ * suit);
+      }
+    }
     return top;
   }
 
@@ -40,6 +47,8 @@ class TopHeld {
   const Table& t_;
   int sign_;  // 1: of the suit; -1: of the suit, special cards aside
   std::array<int, 5> top_{-1, -1, -1, -1, -1};
+  std::uint64_t held_ = 0;
+  bool haveHeld_ = false;
 };
 
 // Keeps the cheapest card seen so far.

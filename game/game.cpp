@@ -145,6 +145,8 @@ void InitNewGame(Table& t) {
   }
   t.UsedCards.fill(False);
   t.LeadCount.fill(0);
+  t.VoidSuits.fill(0);
+  t.TurnedUpCards = 0;
   if (t.GameNo >= 1 && t.GameNo <= 5) v.SetCaption(Ctl::lblStatus, 0, std::to_string(t.GameNo) + "回戦");
   v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
   for (Ctl c : {Ctl::btnNotStand, Ctl::btnStand, Ctl::btnReStand}) v.SetVisible(c, 0, false);
@@ -175,11 +177,14 @@ void DealCards(Table& t) {
 
   t.host.Randomize();
   std::array<Card, 54> deck{};
-  for (int c = 1; c <= n; ++c) {
-    int p;
-    do p = t.host.RandomBelow(n) + 1;
-    while (deck[p] != NoCard);
-    deck[p] = static_cast<Card>(c);
+  if (!t.DealSource || !t.DealSource(t, deck)) {
+    deck.fill(NoCard);
+    for (int c = 1; c <= n; ++c) {
+      int p;
+      do p = t.host.RandomBelow(n) + 1;
+      while (deck[p] != NoCard);
+      deck[p] = static_cast<Card>(c);
+    }
   }
   for (int s = 1; s <= 5; ++s)
     for (int j = 1; j <= 10; ++j) t.Player[s].Hand[j] = deck[10 * (s - 1) + j];
@@ -207,9 +212,7 @@ void DealCards(Table& t) {
 
   for (int s = 1; s <= 5; ++s) {
     auto& hand = t.Player[s].Hand;
-    for (int i = 1; i <= 9; ++i)
-      for (int j = 10; j >= i + 1; --j)
-        if (hand[j] < hand[j - 1]) std::swap(hand[j - 1], hand[j]);
+    std::sort(hand.begin() + 1, hand.end());
   }
   if (t.GameStopped != 0) return;
   for (int k = 1; k <= 10; ++k) v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));

@@ -100,7 +100,7 @@ class FrmMain : public QMainWindow, public View {
   void CloseDialogs();
   void BeginRecord(std::uint64_t seed);
   void EndRecord();
-  static QString TabTable(const QString& text, bool nameColumn);
+  static QString TabTable(const QString& text, bool everyTabAColumn);
 
   Pictures& pictures_;
   Table* table_ = nullptr;
