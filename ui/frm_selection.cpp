@@ -275,20 +275,31 @@ void FrmSelection::Load() {
     QObject::connect(list, &QListWidget::itemClicked, d,
                      [this](QListWidgetItem* item) { WriteInfo(item->data(ItemData).toInt()); });
   }
+  // A click that arrives once the dialog has closed (an access key's click comes a moment after the
+  // key) must not reach the series that has started meanwhile: no rule changes, no new seats.
+  const auto open = [this] { return inExec_ && !Unloading(); };
   QObject::connect(btnSelectCp_, &QPushButton::clicked, d, [this] { SelectCp(SelectedRow(lstPlayers_)); });
   QObject::connect(btnRemoveCp_, &QPushButton::clicked, d, [this] { RemoveCp(SelectedRow(lstSelectedPlayers_)); });
   d->onEscape = [this] { btnSelectCp_->click(); };
   QObject::connect(btnRandom_, &QPushButton::clicked, d, [this] { btnRandom_Click(); });
-  QObject::connect(btnClear_, &QPushButton::clicked, d, [this] { btnClear_Click(); });
+  QObject::connect(btnClear_, &QPushButton::clicked, d, [this, open] {
+    if (open()) btnClear_Click();
+  });
   QObject::connect(cmbPlName_, &QComboBox::activated, d, [this] { cmbPlName_Click(); });
   QObject::connect(cmbPlFace_, &QComboBox::activated, d, [this] { cmbPlFace_Click(); });
-  QObject::connect(btnRegisterName_, &QPushButton::clicked, d, [this] { btnRegisterName_Click(); });
-  QObject::connect(btnDeleteName_, &QPushButton::clicked, d, [this] { btnDeleteName_Click(); });
-  QObject::connect(btnHelp_, &QPushButton::clicked, d, [this] { t_.media.ShowHelp(13); });
-  QObject::connect(btnRules_, &QPushButton::clicked, d, [this] {
-    if (!Unloading()) main_.Rules().ShowSettings();
+  QObject::connect(btnRegisterName_, &QPushButton::clicked, d, [this, open] {
+    if (open()) btnRegisterName_Click();
   });
-  QObject::connect(btnStart_, &QPushButton::clicked, d, [this] { btnStart_Click(); });
+  QObject::connect(btnDeleteName_, &QPushButton::clicked, d, [this, open] {
+    if (open()) btnDeleteName_Click();
+  });
+  QObject::connect(btnHelp_, &QPushButton::clicked, d, [this] { t_.media.ShowHelp(13); });
+  QObject::connect(btnRules_, &QPushButton::clicked, d, [this, open] {
+    if (open()) main_.Rules().ShowSettings();
+  });
+  QObject::connect(btnStart_, &QPushButton::clicked, d, [this, open] {
+    if (open()) btnStart_Click();
+  });
 
   // The registered names, the last line-up's human preselected.
   for (const std::string& name : RegisteredNames(t_.store)) cmbPlName_->addItem(Q(name), QByteArray::fromStdString(name));

@@ -646,6 +646,35 @@ class MonkeyTest : public QObject {
     QVERIFY2(plays > 0, "the monkey never got a card played: the test did not reach the game");
   }
 
+  // An access key's click comes a moment after the key: pressed just before the start, the rule
+  // settings and a second start arrive while the series runs, and must change nothing of it.
+  void lateClicksOfTheClosedSelectionChangeNothing() {
+    QTemporaryDir dir;
+    Program p(dir.path(), "Joker=1,JokerPass=1", 1, 9);
+    QTimer::singleShot(0, [&] {
+      QDialog* d = p.window.Selection().Dialog();
+      auto* name = d->findChild<QComboBox*>("cmbPlName");
+      name->setCurrentIndex(0);
+      emit name->activated(0);
+      QTest::mouseClick(d->findChild<QPushButton*>("btnRandom"), Qt::LeftButton);
+      d->findChild<QPushButton*>("btnRules")->animateClick();
+      d->findChild<QPushButton*>("btnStart")->animateClick();
+      d->findChild<QPushButton*>("btnClear")->animateClick();
+      QTest::mouseClick(d->findChild<QPushButton*>("btnStart"), Qt::LeftButton);
+    });
+    p.window.Action(Ctl::mnuGameStart)->trigger();
+    QCOMPARE(p.table.GameStopped, dw::i16{0});
+    std::array<std::string, 6> seated;
+    for (int s = 1; s <= 5; ++s) seated[s] = p.table.Player[s].Name;
+    p.store.SaveSetting(seated[1], "Kaisu", "4");
+    QTest::qWait(400);  // the late clicks arrive
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(p.table.Joker, dw::i16{1});
+    for (int s = 1; s <= 5; ++s) QCOMPARE(p.table.Player[s].Name, seated[s]);
+    QCOMPARE(p.store.GetSetting(seated[1], "Kaisu", ""), std::string("4"));
+    p.window.close();
+  }
+
   // A start that comes while a stopped game still unwinds (in a pause after the stop) waits for
   // it: the stopped game's steps never go on in the new series. The stop comes at each of the
   // first pauses of a series in turn.
