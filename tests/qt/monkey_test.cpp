@@ -10,8 +10,12 @@
 // picture cards are won, and the menus show idle or running as a whole and as the game is. A
 // watchdog ends the test when nothing happens for DWELKIN_MONKEY_WATCHDOG seconds (a hang).
 //
-//   DWELKIN_MONKEY_STEPS  the number of steps (3000 by default; millions for a run of hours)
-//   DWELKIN_MONKEY_SEED   the seed of the monkey and of the series (1 by default)
+//   DWELKIN_MONKEY_STEPS     the number of steps (3000 by default; millions for a run of hours)
+//   DWELKIN_MONKEY_SEED      the seed of the monkey and of the series (1 by default)
+//   DWELKIN_MONKEY_WATCHDOG  seconds without a step that count as a hang (120 by default)
+//   DWELKIN_MONKEY_TRACE     print every step; DWELKIN_MONKEY_DIAG prints the stack of a fault
+// A fault prints the last two hundred steps. The real time of the window's timers plays a part, so
+// a seed repeats a run only closely, not exactly.
 //
 // oneWholeSeries plays one series to its end through the window with plain answers (the series
 // scripts/valgrind runs under memcheck).
@@ -138,7 +142,8 @@ class Watchdog {
   }
   void Doing(std::string what) {
     std::lock_guard<std::mutex> lock(mutex_);
-    doing_ = std::move(what);
+    recent_.push_back(std::move(what));
+    if (recent_.size() > 200) recent_.pop_front();
   }
 
  private:
@@ -153,7 +158,8 @@ class Watchdog {
         last = now;
         since = std::chrono::steady_clock::now();
       } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(seconds_)) {
-        std::fprintf(stderr, "monkey: the window did nothing for %d s (a hang); last step: %s\n", seconds_, doing_.c_str());
+        std::fprintf(stderr, "monkey: the window did nothing for %d s (a hang); the last steps:\n", seconds_);
+        for (const std::string& line : recent_) std::fprintf(stderr, "  %s\n", line.c_str());
         std::fflush(stderr);
         std::abort();
       }
@@ -164,7 +170,7 @@ class Watchdog {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool done_ = false;
-  std::string doing_;
+  std::deque<std::string> recent_;
   std::thread thread_;
 };
 
@@ -579,6 +585,16 @@ class Monkey {
     for (Ctl c : {Ctl::mnuGameQuit, Ctl::mnuHelpHelp, Ctl::mnuHelpVersion, Ctl::mnuOptionSpeedFast, Ctl::mnuOptionModeChat})
       if (!win.Action(c)->isEnabled()) p_.check.Fault("a step", "an item that is always there is disabled");
     if (t.GameStopped == 0 && !running) p_.check.Fault("a step", "a game runs while the menus are idle");
+    // Four different characters and the human at the table while a game runs.
+    if (t.GameStopped == 0) {
+      std::array<bool, 12> seated{};
+      for (int s = 1; s <= 4; ++s) {
+        const int cp = t.Player[s].CpNo;
+        if (cp < 1 || cp > 11 || seated[cp]) p_.check.Fault("a step", "seat " + std::to_string(s) + " has character " + std::to_string(cp));
+        else seated[cp] = true;
+      }
+      if (t.Player[dw::HumanSeat].CpNo != 0) p_.check.Fault("a step", "the human's seat has a character");
+    }
     if (!running)
       for (int s = 1; s <= 5; ++s)
         if (win.Widget(Ctl::btnPlayerName, s)->isVisible()) p_.check.Fault("a step", "a seat is shown at an idle table");
