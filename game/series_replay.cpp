@@ -426,6 +426,7 @@ void SeriesReplay::Start() {
     return;
   }
   SeatPlayers(t, record_.lineup, record_.human);
+  if (humanFace_) t.Player[HumanSeat].Face = *humanFace_;
   t.Mode = static_cast<i16>(record_.mode);
   t.view.SetChecked(Ctl::mnuOptionModeNormal, 0, t.Mode == 1);
   t.view.SetChecked(Ctl::mnuOptionModeChat, 0, t.Mode == 2);

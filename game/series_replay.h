@@ -117,6 +117,14 @@ class SeriesReplay : public EventObserver {
   BidDialogResult Answer(BidDialogMode mode);
   // Every line of the record has been made again.
   bool PastRecord() const { return matched_ >= record_.lines.size(); }
+  // Every step of the game the record holds has been made again, and nothing went another way
+  // (what the table showed of a click the replay does not make may be left over).
+  bool Complete() const {
+    std::size_t at = 0;
+    return !diverged_ && !NextEngineLineAfter(matched_, &at);
+  }
+  // The human's face for Start (the record does not hold it); the default face without it.
+  void SetHumanFace(Picture face) { humanFace_ = std::move(face); }
   // The events that come after the record's last line are passed to the sink.
   void SetSink(EventObserver* sink) { sink_ = sink; }
   // While set, events are not held against the record (a menu command's message box).
@@ -136,6 +144,7 @@ class SeriesReplay : public EventObserver {
   std::multimap<std::uint64_t, std::size_t> atYield_;  // yield → input
   std::size_t next_ = 0;                               // the next input in order
   std::optional<BidDialogResult> pending_;
+  std::optional<Picture> humanFace_;
   std::size_t matched_ = 0;  // lines of the record made again
   bool diverged_ = false;
   bool ignoring_ = false;
