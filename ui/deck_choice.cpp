@@ -52,7 +52,9 @@ bool DeckChoice::Choose(const QString& id) {
 }
 
 void DeckChoice::Save() {
-  if (table_) table_->store.SaveSetting(OptionSection, CardDeckKey, chosen_.toStdString());
+  if (!table_) return;
+  const std::string id = chosen_.toStdString();
+  if (table_->store.GetSetting(OptionSection, CardDeckKey, "") != id) table_->store.SaveSetting(OptionSection, CardDeckKey, id);
 }
 
 void DeckChoice::Check() {
