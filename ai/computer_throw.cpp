@@ -1,5 +1,7 @@
 #include "ai/computer_throw.h"
 
+#include <array>
+
 #include "ai/evaluation.h"
 #include "ai/pick.h"
 #include "ai/tentative.h"
@@ -28,8 +30,17 @@ bool TopCardTest(const Table& t, int card, int suit, int exceptSeat) {
 int StrongerCardsOut(const Table& t, int card) {
   const int value = CardValue(t, card);
   int n = 0;
-  for (int h = 1; h <= JokerCard; ++h)
-    if (t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  if (value >= 30) {
+    // Only these cards are ever worth more than 30: the spade ace, the joker, the jack of trump
+    // and the twos of Same2; every other card is worth 30 at most.
+    const int trumpJack = TrumpJackOf(t.Trump);
+    for (const int h : {int{SpadeAce}, int{JokerCard}, trumpJack, int{CardOf(Spade, 2)}, int{CardOf(Heart, 2)},
+                        int{CardOf(Club, 2)}, int{CardOf(Diamond, 2)}})
+      if (h >= 1 && h <= JokerCard && t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  } else {
+    for (int h = 1; h <= JokerCard; ++h)
+      if (t.UsedCards[h] == 0 && CardValue(t, h) > value) ++n;
+  }
   if (card == SpadeAce && t.Yoromeki != 0 && t.LedSuit != Heart && t.UsedCards[HeartQueen] == 0) ++n;
   return n;
 }
@@ -291,12 +302,10 @@ Choice ChoiceOf(const Turn& u, PlayPath path) {
   return {0, 0};  // no character: the cheapest card
 }
 
-}  // namespace
-
-int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
+// The special moves, with w the seat that wins the trick so far.
+int ChooseSpecialCard(Table& t, int seat, bool canFollow, int w) {
   if (seat < 1 || seat > 5) return 0;
   const int pos = t.CardsInTrick, v = t.VordaneSeat;
-  const int w = JudgeTrick(t, 1);
   const int partner = t.AideRevealed != 0 ? t.AideSeat : SuspectAide(t, seat);
   // Keep the specials back while the partner's card cannot be beaten anyway.
   if (seat == t.AideSeat) {
@@ -316,18 +325,27 @@ int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
 
   const bool noTrumpLead = NoTrumpLead(t, seat);
   const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
-  int count = 0, result = 0;
+  int result = 0;
+  // The stronger cards still out, summed over the special cards looked at so far; counted only
+  // when a decision asks for the sum.
+  std::array<int, 10> specials{};
+  int seen = 0, counted = 0, count = 0;
+  const auto strongerOut = [&] {
+    for (; counted < seen; ++counted) count += StrongerCardsOut(t, specials[counted]);
+    return count;
+  };
   for (int k = 1; k <= 10; ++k) {
     const int c = p.Hand[k];
     if (!IsCandidate(t, c, canFollow, noTrumpLead)) continue;
     if (c == uraJack || c == trumpJack || c == SpadeAce) {
       // Spent when it wins now and either many stronger cards are still out for the tricks left,
       // or the table is rich; the aide card is kept back in the first five tricks.
-      count += StrongerCardsOut(t, c);
+      specials[seen++] = c;
       if (!play.WouldWin(c)) continue;
       const int pc = PictureCardsOnTable(t);
-      const bool take = (pc < 4 || t.TrickNo < 7) && pc != 5 ? t.TrickNo >= 10 - count && PlayedBy(t, v) != 0
-                                                              : t.TrickNo >= 6 || c != t.AideCard;
+      const bool take = (pc < 4 || t.TrickNo < 7) && pc != 5
+                            ? PlayedBy(t, v) != 0 && t.TrickNo >= 10 - strongerOut()
+                            : t.TrickNo >= 6 || c != t.AideCard;
       if (take) return k;
     } else if (c == JokerCard) {
       if (pos == 1 && t.Joker == 1 && (t.JokerPass & LedJokerStrongest) && t.TrickNo >= 8 && seat != v &&
@@ -338,6 +356,12 @@ int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
     }
   }
   return result;
+}
+
+}  // namespace
+
+int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
+  return ChooseSpecialCard(t, seat, canFollow, JudgeTrick(t, 1));
 }
 
 void ComputerThrow(Table& t, int seat) {
@@ -360,7 +384,7 @@ void ComputerThrow(Table& t, int seat) {
     for (int n = 1; n <= 13; ++n)
       if (t.UsedCards[CardOf(t.Trump, n)] == 0) ++trumpsUnseen;
 
-  if (const int slot = ChooseSpecialCard(t, seat, canFollow); slot > 0) {
+  if (const int slot = ChooseSpecialCard(t, seat, canFollow, w); slot > 0) {
     ThrowCard(t, seat, slot);
     return;
   }

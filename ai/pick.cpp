@@ -1,5 +1,7 @@
 #include "ai/pick.h"
 
+#include <array>
+
 #include "ai/evaluation.h"
 #include "ai/tentative.h"
 #include "core/legality.h"
@@ -24,6 +26,31 @@ struct Scan {
   }
 };
 
+// TopHeldCard by suit, asked once per suit in a scan: the hands do not change while a seat chooses.
+class TopHeld {
+ public:
+  TopHeld(const Table& t, int sign) : t_(t), sign_(sign) {}
+  int Of(int suit) {
+    int& top = top_[static_cast<std::size_t>(suit)];
+    if (top < 0) {
+      if (suit < 1 || suit > 4) {
+        top = TopHeldCard(t_, sign_ * suit, 0);
+      } else {
+        if (!haveHeld_) held_ = HeldCards(t_, 0), haveHeld_ = true;  // the hands read once for all suits
+        top = TopCardOfSuit(t_, held_, sign_ * suit);
+      }
+    }
+    return top;
+  }
+
+ private:
+  const Table& t_;
+  int sign_;  // 1: of the suit; -1: of the suit, special cards aside
+  std::array<int, 5> top_{-1, -1, -1, -1, -1};
+  std::uint64_t held_ = 0;
+  bool haveHeld_ = false;
+};
+
 // Keeps the cheapest card seen so far.
 struct Cheapest {
   int best = 100;
@@ -42,12 +69,13 @@ int Cheap(const Scan& s) {
 int SureWin(const Scan& s) {
   Table& t = s.t;
   TentativePlay play(t, s.seat);
+  TopHeld top(t, 1);
   Cheapest pick;
   s.ForEachCandidate([&](int k, int c) {
     if (t.TrickNo < 6 && c == t.AideCard) return;
     const int v = CardValue(t, c);
     if (v >= pick.best || !play.WouldWin(c)) return;
-    if (TopHeldCard(t, SuitOf(c), 0) != c && t.CardsInTrick != 5) return;
+    if (t.CardsInTrick != 5 && top.Of(SuitOf(c)) != c) return;
     pick.Offer(k, v);
   });
   return pick.slot;
@@ -117,9 +145,10 @@ int CheapLow(const Scan& s) {
 int LeadTop(const Scan& s) {
   const Table& t = s.t;
   const bool trumpAllowed = s.seat == t.VordaneSeat && t.TrickNo >= 4;
+  TopHeld top(t, -1);
   int found = 0;
   s.ForEachCandidate([&](int k, int c) {
-    if (found == 0 && (trumpAllowed || !IsTrumpCard(t, c)) && TopHeldCard(t, -SuitOf(c), 0) == c) found = k;
+    if (found == 0 && (trumpAllowed || !IsTrumpCard(t, c)) && top.Of(SuitOf(c)) == c) found = k;
   });
   return found;
 }

@@ -199,7 +199,7 @@ void ForcedVordane(Table& t) {
     const int place = WidowPlace(p);
     t.view.SetPicture(Ctl::imgThrownCard, place, Picture::OfCard(c));
     t.view.ZOrder(Ctl::imgThrownCard, place);
-    t.Emit("turnup", EventField{"game", long(t.GameNo)}, EventField{"index", long(p)}, EventField{"card", long(c)});
+    if (t.Wants("turnup")) t.Emit("turnup", EventField{"game", long(t.GameNo)}, EventField{"index", long(p)}, EventField{"card", long(c)});
     if (c == JokerCard) continue;
     PauseUnits(t, 6);
     if (t.GameStopped) return;
@@ -237,7 +237,7 @@ void ForcedVordane(Table& t) {
   }
   PauseUnits(t, 3);
   if (t.GameStopped) return;
-  t.Emit("throwin", EventField{"game", long(t.GameNo)});
+  if (t.Wants("throwin")) t.Emit("throwin", EventField{"game", long(t.GameNo)});
   DealCards(t);
 }
 
@@ -254,7 +254,7 @@ void NobodyStood(Table& t) {
       if (s != lastAsked) t.Player[s].BidState = 0;
     t.SecondRound = True;
     t.BidTurn = 1;
-    t.Emit("second_round", EventField{"game", long(t.GameNo)});
+    if (t.Wants("second_round")) t.Emit("second_round", EventField{"game", long(t.GameNo)});
     DecideVordane(t);
     return;
   }
@@ -262,7 +262,7 @@ void NobodyStood(Table& t) {
   if (t.Mode != 2) t.view.MsgBox("誰もVordaneに立候補しないので、流します。", MsgBoxStyle::OkOnly, "Dwelkin");
   PauseUnits(t, 3);
   if (t.GameStopped) return;
-  t.Emit("throwin", EventField{"game", long(t.GameNo)});
+  if (t.Wants("throwin")) t.Emit("throwin", EventField{"game", long(t.GameNo)});
   DealCards(t);
 }
 

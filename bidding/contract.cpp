@@ -17,7 +17,7 @@ void ShowContractLine(Table& t) {
 }
 
 void EmitBid(Table& t, int seat, std::string_view act) {
-  if (t.observers.empty()) return;
+  if (!t.Wants("bid")) return;
   const EventField game{"game", long(t.GameNo)}, who{"seat", long(seat)}, what{"act", std::string(act)},
       count{"count", long(t.DeclaredCount)};
   if (act == "stand" || act == "volunteer" || act == "forced")
@@ -28,6 +28,7 @@ void EmitBid(Table& t, int seat, std::string_view act) {
 }
 
 void EmitContract(Table& t, std::string_view name, int seat) {
+  if (!t.Wants(name)) return;
   t.Emit(name, EventField{"game", long(t.GameNo)}, EventField{name == "contract" ? "vordane" : "seat", long(seat)},
          EventField{"trump", long(t.Trump)}, EventField{"count", long(t.DeclaredCount)},
          EventField{"aide", long(t.AideCard)}, EventField{"aide_text", t.AideCardText});

@@ -107,13 +107,13 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
     hand[k] = t.Widow[p];
     t.Widow[p++] = NoCard;
   }
-  std::vector<long> codes;
   for (int i = 1; i <= w; ++i) {
     t.Widow[i] = discard[i];
     if (t.HideCards == 0) t.UsedCards[discard[i]] = True;
-    codes.push_back(discard[i]);
   }
-  t.Emit("discard", EventField{"game", long(t.GameNo)}, EventField{"seat", long(v)}, EventField{"cards", codes});
+  if (t.Wants("discard"))
+    t.Emit("discard", EventField{"game", long(t.GameNo)}, EventField{"seat", long(v)},
+           EventField{"cards", std::vector<long>(discard.begin() + 1, discard.begin() + 1 + w)});
 
   for (int i = 1; i <= w; ++i) {
     PlayEffect(t, "SHU.WAV");

@@ -22,12 +22,26 @@ inline constexpr Card HeartQueen = 25;
 
 inline constexpr int Spade = 1, Heart = 2, Club = 3, Diamond = 4;
 
+namespace cards_detail {
+// Suit and number of the codes 0..53, looked up: every decision of the game asks them many times.
+struct CodeTable {
+  std::uint8_t suit[54]{}, number[54]{};
+  constexpr CodeTable() {
+    for (int c = 1; c <= 52; ++c) {
+      suit[c] = static_cast<std::uint8_t>((c - 1) / 13 + 1);
+      number[c] = static_cast<std::uint8_t>((c - 1) % 13 + 1);
+    }
+  }
+};
+inline constexpr CodeTable Codes{};
+}  // namespace cards_detail
+
 constexpr int SuitOf(int code) {
-  if (code == JokerCard) return 0;
+  if (code >= 0 && code <= JokerCard) return cards_detail::Codes.suit[code];
   return code >= 1 ? (code - 1) / 13 + 1 : 0;
 }
 constexpr int NumberOf(int code) {
-  if (code == JokerCard) return 0;
+  if (code >= 0 && code <= JokerCard) return cards_detail::Codes.number[code];
   return code >= 1 ? (code - 1) % 13 + 1 : 0;
 }
 constexpr Card CardOf(int suit, int number) { return static_cast<Card>((suit - 1) * 13 + number); }

@@ -1,7 +1,8 @@
 // Game events as the engine reports them to observers (the simulator's transcript, a game record).
 // An event has a name ("deal", "bid", "play", …) and named fields holding a number, a text, a list
 // of numbers, a list of such lists, or named numbers (the rules of a series). Reporting never
-// changes what the engine does; with no observer nothing is built.
+// changes what the engine does. An observer names the events it wants; an event nobody wants is
+// not built at all (the engine asks Table::Wants before it builds the fields).
 #pragma once
 
 #include <initializer_list>
@@ -23,6 +24,8 @@ struct EventField {
 class EventObserver {
  public:
   virtual ~EventObserver() = default;
+  // Whether OnEvent wants the events of this name; by default every event.
+  virtual bool Wants(std::string_view name) const { return true; }
   virtual void OnEvent(std::string_view name, std::initializer_list<EventField> fields) = 0;
 };
 

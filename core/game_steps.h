@@ -6,13 +6,22 @@
 
 #include "core/layout.h"
 #include "core/table.h"
+#include "core/text.h"
 
 namespace dw {
 
 inline void PauseUnits(Table& t, double units) { t.host.Pause(units * t.WaitUnit); }
 
+// Plays a sound of the program folder (the path as Table::ProgramFile makes it, without allocating).
 inline void PlayEffect(Table& t, std::string_view file) {
-  if (t.Sound != 0) t.media.PlaySound(t.ProgramFile(file));
+  if (t.Sound == 0) return;
+  ComposedText<256> path;
+  if (!t.AppPath.empty()) {
+    path += t.AppPath;
+    if (t.AppPath.back() != '/') path += "/";
+  }
+  path += file;
+  t.media.PlaySound(path.view());
 }
 
 // The widow's cards (and later the discards) lie at imgThrownCard(1), (4) and (5).

@@ -25,7 +25,11 @@ class Host {
 
   double Rnd() { return random_.Next(); }
   // Int(Rnd * n): a whole number in 0..n-1.
-  int RandomBelow(int n) { return static_cast<int>(Rnd() * n); }
+  int RandomBelow(int n) {
+    // Rnd is a 24-bit fraction, so for such n the product is the whole number (bits * n) / 2^24.
+    if (n >= 0 && n <= (1 << 24)) return static_cast<int>(((random_.Bits() >> 40) * static_cast<std::uint64_t>(n)) >> 24);
+    return static_cast<int>(Rnd() * n);
+  }
   void Randomize() {
     if (!fixedSeed_) random_.Seed(ClockEntropy());
   }

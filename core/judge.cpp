@@ -1,6 +1,7 @@
 #include "core/judge.h"
 
 #include <array>
+#include <cstdint>
 
 namespace dw {
 
@@ -14,10 +15,28 @@ constexpr int Strength(int card) { return NumberOf(card) == 1 ? 14 : NumberOf(ca
 
 bool IsOfSuit(int card, int suit) { return card != NoCard && card != JokerCard && SuitOf(card) == suit; }
 
-}  // namespace
+// IsOfSuit for one suit, asked for every card on the table: a range of codes for a plain suit.
+class SuitTest {
+ public:
+  explicit SuitTest(int suit) : suit_(suit), lo_(13 * (suit - 1) + 1), hi_(13 * suit), plain_(suit >= 1 && suit <= 4) {}
+  bool operator()(int card) const { return plain_ ? card >= lo_ && card <= hi_ : IsOfSuit(card, suit_); }
 
-int JudgeTrick(const Table& t, int mode) {
-  const bool reason = mode == 2;
+ private:
+  int suit_, lo_, hi_;
+  bool plain_;
+};
+
+// The special cards as bits of card codes 0..63, to pass over the ordinary cards at once.
+std::uint64_t SpecialBits(int uraJack, int trumpJack) {
+  std::uint64_t bits = 0;
+  for (int c : {uraJack, trumpJack, int{SpadeAce}, int{JokerCard}})
+    if (c >= 0 && c < 64) bits |= std::uint64_t{1} << c;
+  return bits;
+}
+
+// The judge; `reason`: the ReasonCode instead of the seat.
+template <bool reason>
+int Judge(const Table& t) {
   int flags = t.TrickNo == 1 ? t.DISABLERequest : 0;
   const int trumpJack = TrumpJackOf(t.Trump);
   const int uraJack = UraJackOf(t.Trump);
@@ -25,6 +44,8 @@ int JudgeTrick(const Table& t, int mode) {
   int result = 0;
   int same2Count = 0;
   std::array<int, 6> strength{};
+  const SuitTest ofLed(t.LedSuit), ofTrump(t.Trump);
+  const std::uint64_t specials = SpecialBits(uraJack, trumpJack);
 
   const auto win = [&](int seat, int code) { result = reason ? code : seat; };
   const auto voidCard = [&] {
@@ -34,6 +55,7 @@ int JudgeTrick(const Table& t, int mode) {
   // Special cards: the highest one on the table wins, whatever the seat order.
   for (int i = 1; i <= 5; ++i) {
     const int c = t.Player[i].PlayedCard;
+    if (c >= 0 && c < 64 && ((specials >> c) & 1) == 0) continue;  // no special card
     const bool specialsVoid = (flags & SpecialsVoidFlag) != 0;
     if (c == uraJack) {
       if (specialsVoid) voidCard();
@@ -67,7 +89,7 @@ int JudgeTrick(const Table& t, int mode) {
   if (t.Same2 > 0) {
     for (int i = 1; i <= 5; ++i) {
       const int c = t.Player[i].PlayedCard;
-      if (IsOfSuit(c, t.LedSuit) || (c == JokerCard && (t.Joker % 2) == 1)) ++same2Count;
+      if (ofLed(c) || (c == JokerCard && (t.Joker % 2) == 1)) ++same2Count;
     }
   }
 
@@ -75,7 +97,7 @@ int JudgeTrick(const Table& t, int mode) {
   if ((reason && result % 10 == 0) || (!reason && result == 0)) {
     for (int i = 1; i <= 5; ++i) {
       const int c = t.Player[i].PlayedCard;
-      if (!IsOfSuit(c, t.Trump)) continue;
+      if (!ofTrump(c)) continue;
       if (t.LedSuit != t.Trump && (flags & TrumpVoidFlag)) {
         if (reason) result = 30;
         break;
@@ -91,7 +113,7 @@ int JudgeTrick(const Table& t, int mode) {
       result += 6;
     } else {
       for (int i = 1; i <= 5; ++i)
-        if (IsOfSuit(t.Player[i].PlayedCard, t.LedSuit)) strength[i] = Strength(t.Player[i].PlayedCard);
+        if (ofLed(t.Player[i].PlayedCard)) strength[i] = Strength(t.Player[i].PlayedCard);
     }
   }
 
@@ -104,7 +126,7 @@ int JudgeTrick(const Table& t, int mode) {
         if (reason) result += 10;
       } else if (!reason) {
         result = i;
-      } else if (IsOfSuit(c, t.Trump)) {
+      } else if (ofTrump(c)) {
         result += 2;
       } else if (specialWinner == uraJack) {
         result += 5;
@@ -125,6 +147,10 @@ int JudgeTrick(const Table& t, int mode) {
   }
   return result;
 }
+
+}  // namespace
+
+int JudgeTrick(const Table& t, int mode) { return mode == 2 ? Judge<true>(t) : Judge<false>(t); }
 
 TrickResult TakerOfTrick(const Table& t) {
   const int winner = JudgeTrick(t, 1);

@@ -9,10 +9,6 @@ constexpr int TrumpLeadForbidden = 1;  // DISABLERequest bit: no trump lead or r
 constexpr int AnySuitRequest = 1;      // JokerPass bit: the led joker may request any suit
 }  // namespace
 
-bool IsTrumpCard(const Table& t, int card) {
-  return card != NoCard && card != JokerCard && SuitOf(card) == t.Trump;
-}
-
 bool RequestsTrump(const Table& t, int card) {
   return card == JokerCard && t.Joker == 1 && (t.JokerPass & AnySuitRequest) == 0;
 }
@@ -22,9 +18,12 @@ bool TrumpBarred(const Table& t) { return t.TrickNo == 1 && (t.DISABLERequest & 
 bool CanFollow(const Table& t, int seat) {
   if (t.LedSuit == 0 || seat < 1 || seat > 5) return false;
   const int uraJack = UraJackOf(t.Trump);
+  // A plain suit's cards are a range of codes.
+  const bool plain = t.LedSuit >= 1 && t.LedSuit <= 4;
+  const int lo = 13 * (t.LedSuit - 1) + 1, hi = 13 * t.LedSuit;
   for (int k = 1; k <= 10; ++k) {
     const int c = t.Player[seat].Hand[k];
-    if (c == NoCard || c == JokerCard || SuitOf(c) != t.LedSuit) continue;
+    if (plain ? (c < lo || c > hi) : (c == NoCard || c == JokerCard || SuitOf(c) != t.LedSuit)) continue;
     if (c == uraJack && t.UraJackHiden != 0) continue;
     return true;
   }
@@ -41,12 +40,6 @@ bool NoTrumpLead(const Table& t, int seat, RequestJoker joker) {
     return true;
   }
   return false;
-}
-
-bool IsCandidate(const Table& t, int card, bool canFollow, bool noTrumpLead) {
-  if (card == NoCard) return false;
-  if (canFollow && (card == JokerCard || SuitOf(card) != t.LedSuit)) return false;
-  return !(noTrumpLead && IsTrumpCard(t, card));
 }
 
 }  // namespace dw

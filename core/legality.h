@@ -14,7 +14,9 @@
 namespace dw {
 
 // A card of the trump suit; the joker and an empty slot are none.
-bool IsTrumpCard(const Table& t, int card);
+inline bool IsTrumpCard(const Table& t, int card) {
+  return card != NoCard && card != JokerCard && SuitOf(card) == t.Trump;
+}
 // The joker under Joker 1 without "任意のマーク請求": led, it requests trump.
 bool RequestsTrump(const Table& t, int card);
 
@@ -31,6 +33,10 @@ inline bool KeepsFollowRule(const Table& t, int suit, bool canFollow) { return !
 
 // A card the computer players may choose: a card (not an empty slot) that keeps the follow rule by
 // its own suit (so the joker only when the seat cannot follow) and is no trump while NoTrumpLead.
-bool IsCandidate(const Table& t, int card, bool canFollow, bool noTrumpLead);
+inline bool IsCandidate(const Table& t, int card, bool canFollow, bool noTrumpLead) {
+  if (card == NoCard) return false;
+  if (canFollow && (card == JokerCard || SuitOf(card) != t.LedSuit)) return false;
+  return !(noTrumpLead && IsTrumpCard(t, card));
+}
 
 }  // namespace dw

@@ -8,7 +8,9 @@ void LoadRules(Table& t) {
   const auto boolean = [&](std::string_view key, i16 def) { return ReadBoolean(s, RulesSection, key, def); };
   t.SAasAlmighty = boolean("SAasAlmighty", d.SAasAlmighty);
   t.TJasSeiJack = boolean("TJasSeiJack", d.TJasSeiJack);
-  t.Same2 = ReadInteger(s, RulesSection, "Same2", d.Same2, 0, 3);
+  // Same2 above 0 is the rule on; bits 1 and 2 are its two options, and 4 alone stands for the rule
+  // on without either of them.
+  t.Same2 = ReadInteger(s, RulesSection, "Same2", d.Same2, 0, 7);
   t.Yoromeki = boolean("Yoromeki", d.Yoromeki);
   t.DISABLERequest = ReadInteger(s, RulesSection, "DISABLERequest", d.DISABLERequest, 0, 15);
   t.Joker = ReadInteger(s, RulesSection, "Joker", d.Joker, 0, 3);

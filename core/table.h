@@ -110,12 +110,19 @@ struct Table : RuleVariables, Options {
   std::array<i16, 5> LeadCount{};  // 0..4
   i16 RaisedCard = 0;  // the hand card imgCard(k) raised under the pointer; 0 for none
 
-  // Reports an event to the observers; the fields are built only when somebody listens.
+  // Whether an observer wants the events of this name. The engine asks before it builds an
+  // event's fields, so an event nobody wants costs no text and no allocation.
+  bool Wants(std::string_view name) const {
+    for (const EventObserver* o : observers)
+      if (o->Wants(name)) return true;
+    return false;
+  }
+  // Reports an event to the observers that want it.
   template <typename... F>
   void Emit(std::string_view name, F&&... fields) {
-    if (observers.empty()) return;
     // Every observer gets its own copy: a field moved to the first would reach the next one empty.
-    for (EventObserver* o : observers) o->OnEvent(name, {EventField(fields)...});
+    for (EventObserver* o : observers)
+      if (o->Wants(name)) o->OnEvent(name, {EventField(fields)...});
   }
 
   // The program folder followed by a file name.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,29 @@ std::string Left(std::string_view text, std::size_t count);
 std::size_t InStr(std::string_view text, std::string_view what);
 // Text without trailing blanks (ASCII spaces).
 std::string_view RTrim(std::string_view text);
+
+// A text put together on the stack: up to N bytes without an allocation, a longer one on the heap.
+// For the messages the play loop shows every turn.
+template <std::size_t N>
+class ComposedText {
+ public:
+  ComposedText& operator+=(std::string_view part) {
+    if (heap_.empty() && part.size() <= N - size_) {
+      if (!part.empty()) std::memcpy(buffer_ + size_, part.data(), part.size());
+      size_ += part.size();
+    } else {
+      if (heap_.empty()) heap_.assign(buffer_, size_);
+      heap_ += part;
+    }
+    return *this;
+  }
+  std::string_view view() const { return heap_.empty() ? std::string_view(buffer_, size_) : std::string_view(heap_); }
+  bool empty() const { return view().empty(); }
+
+ private:
+  char buffer_[N];
+  std::size_t size_ = 0;
+  std::string heap_;  // once the text outgrows the buffer
+};
 
 }  // namespace dw

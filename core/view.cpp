@@ -15,35 +15,34 @@ std::string_view CtlName(Ctl c) {
 }
 
 void View::SetCaption(Ctl c, int i, std::string_view text) {
-  Mutable(c, i).caption.assign(text);
-  Changed(c, i, Prop::Caption);
+  if (kept_.Keeps(c, Prop::Caption)) Mutable(c, i).caption.assign(text);
+  Notify(c, i, Prop::Caption);
 }
+
 void View::SetPicture(Ctl c, int i, const Picture& p) {
-  Mutable(c, i).picture = p;
-  Changed(c, i, Prop::Picture);
+  if (kept_.Keeps(c, Prop::Picture)) {
+    Picture& kept = Mutable(c, i).picture;
+    kept.kind = p.kind;
+    kept.id = p.id;
+    if (!kept.file.empty() || !p.file.empty()) kept.file = p.file;  // most pictures name no file
+  }
+  Notify(c, i, Prop::Picture);
 }
-void View::SetVisible(Ctl c, int i, bool v) {
-  Mutable(c, i).visible = v;
-  Changed(c, i, Prop::Visible);
+
+MirrorMask ReadBackMirror() {
+  MirrorMask m;
+  // Who speaks and what is said (the transcript's messages), and the menus' texts.
+  for (Ctl c : {Ctl::lblMsg, Ctl::lblStatus, Ctl::lblPlName, Ctl::btnPlayerName, Ctl::lblGetCard, Ctl::btnStand})
+    m.Keep(c, Prop::Caption);
+  for (Ctl c : {Ctl::imgFace, Ctl::imgThrownCard, Ctl::imgGetCard}) m.Keep(c, Prop::Picture);
+  // The buttons the human's handlers and the built-in player test.
+  for (Ctl c : {Ctl::btnStand, Ctl::btnNotStand, Ctl::btnReStand}) {
+    m.Keep(c, Prop::Visible);
+    m.Keep(c, Prop::Enabled);
+  }
+  // Raised hand cards and the judge label's line.
+  for (Ctl c : {Ctl::imgCard, Ctl::lblJudge}) m.Keep(c, Prop::Position);
+  return m;
 }
-void View::SetEnabled(Ctl c, int i, bool e) {
-  Mutable(c, i).enabled = e;
-  Changed(c, i, Prop::Enabled);
-}
-void View::SetChecked(Ctl c, int i, bool on) {
-  Mutable(c, i).checked = on;
-  Changed(c, i, Prop::Checked);
-}
-void View::SetBold(Ctl c, int i, bool on) {
-  Mutable(c, i).bold = on;
-  Changed(c, i, Prop::Bold);
-}
-void View::Move(Ctl c, int i, int left, int top) {
-  ControlState& s = Mutable(c, i);
-  s.left = left;
-  s.top = top;
-  Changed(c, i, Prop::Position);
-}
-void View::ZOrder(Ctl c, int i) { Changed(c, i, Prop::ZOrder); }
 
 }  // namespace dw

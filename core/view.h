@@ -5,6 +5,8 @@
 // control by 0. The base class keeps a mirror of every property it was given, so the game can read
 // back what it showed (a raised card's Top, a label's caption) and a test can assert on it; a
 // concrete view (the Qt window, the recording view of the tests) reacts to each change in Changed().
+// A view without a screen may keep only the properties the game itself reads back (ReadBackMirror),
+// the others then reading as their defaults, and hear only of the changes it reacts to.
 // Dialogs and message boxes are operations of their own; they block until they are closed.
 #pragma once
 
@@ -60,6 +62,23 @@ struct ControlState {
 
 enum class Prop : std::uint8_t { Caption, Picture, Visible, Enabled, Checked, Bold, Position, ZOrder };
 
+// Which properties of which controls a view keeps: one bit per Prop for each control.
+struct MirrorMask {
+  std::array<std::uint8_t, static_cast<std::size_t>(Ctl::Count)> props{};
+
+  static constexpr std::uint8_t Bit(Prop p) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(p)); }
+  constexpr bool Keeps(Ctl c, Prop p) const { return (props[static_cast<std::size_t>(c)] & Bit(p)) != 0; }
+  constexpr void Keep(Ctl c, Prop p) { props[static_cast<std::size_t>(c)] |= Bit(p); }
+  static constexpr MirrorMask All() {
+    MirrorMask m;
+    m.props.fill(0xff);
+    return m;
+  }
+};
+// The properties the game reads back from the view while it plays: the captions, pictures, states
+// and positions that decide what it does next or what it reports.
+MirrorMask ReadBackMirror();
+
 enum class MsgBoxStyle : std::uint8_t { OkOnly, OkCancel };
 enum class MsgBoxResult : std::uint8_t { Ok = 1, Cancel = 2 };
 
@@ -76,17 +95,37 @@ class View {
  public:
   static constexpr int MaxIndex = 14;
 
+  View() = default;  // keeps every property
   virtual ~View() = default;
 
   void SetCaption(Ctl c, int i, std::string_view text);
   void SetPicture(Ctl c, int i, const Picture& p);
-  void SetVisible(Ctl c, int i, bool v);
-  void SetEnabled(Ctl c, int i, bool e);
-  void SetChecked(Ctl c, int i, bool on);
-  void SetBold(Ctl c, int i, bool on);
-  void Move(Ctl c, int i, int left, int top);  // twips
+  void SetVisible(Ctl c, int i, bool v) {
+    if (kept_.Keeps(c, Prop::Visible)) Mutable(c, i).visible = v;
+    Notify(c, i, Prop::Visible);
+  }
+  void SetEnabled(Ctl c, int i, bool e) {
+    if (kept_.Keeps(c, Prop::Enabled)) Mutable(c, i).enabled = e;
+    Notify(c, i, Prop::Enabled);
+  }
+  void SetChecked(Ctl c, int i, bool on) {
+    if (kept_.Keeps(c, Prop::Checked)) Mutable(c, i).checked = on;
+    Notify(c, i, Prop::Checked);
+  }
+  void SetBold(Ctl c, int i, bool on) {
+    if (kept_.Keeps(c, Prop::Bold)) Mutable(c, i).bold = on;
+    Notify(c, i, Prop::Bold);
+  }
+  void Move(Ctl c, int i, int left, int top) {  // twips
+    if (kept_.Keeps(c, Prop::Position)) {
+      ControlState& s = Mutable(c, i);
+      s.left = left;
+      s.top = top;
+    }
+    Notify(c, i, Prop::Position);
+  }
   void SetTop(Ctl c, int i, int top) { Move(c, i, State(c, i).left, top); }
-  void ZOrder(Ctl c, int i);  // bring to the front
+  void ZOrder(Ctl c, int i) { Notify(c, i, Prop::ZOrder); }  // bring to the front
 
   const ControlState& State(Ctl c, int i = 0) const { return controls_[Index(c)][Slot(i)]; }
   const std::string& Caption(Ctl c, int i = 0) const { return State(c, i).caption; }
@@ -107,13 +146,22 @@ class View {
   virtual void CloseRuleDialog() = 0;
 
  protected:
+  // A view that keeps only the properties in `kept` and hears in Changed() only of the changes in
+  // `told`.
+  View(const MirrorMask& kept, const MirrorMask& told) : kept_(kept), told_(told) {}
+  // Called after every set of a property in `told` (by default all).
   virtual void Changed(Ctl c, int i, Prop what) = 0;
 
  private:
   static std::size_t Index(Ctl c) { return static_cast<std::size_t>(c); }
   static std::size_t Slot(int i) { return (i >= 0 && i < MaxIndex) ? static_cast<std::size_t>(i) : 0; }
   ControlState& Mutable(Ctl c, int i) { return controls_[Index(c)][Slot(i)]; }
+  void Notify(Ctl c, int i, Prop what) {
+    if (told_.Keeps(c, what)) Changed(c, i, what);
+  }
 
+  MirrorMask kept_ = MirrorMask::All();
+  MirrorMask told_ = MirrorMask::All();
   std::array<std::array<ControlState, MaxIndex>, static_cast<std::size_t>(Ctl::Count)> controls_{};
 };
 

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ai/computer_throw.h"
@@ -25,9 +26,15 @@ std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1,
 
 // Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels.
 int JudgeLabelWidth(std::string_view text) {
+  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   int widest = 0, width = 0;
-  for (std::size_t i = 1; i <= CharCount(text); ++i) {
-    const std::string ch = Mid(text, i, 1);
+  std::size_t at = 0;
+  for (std::size_t i = 1, n = CharCount(text); i <= n; ++i) {
+    // The character as Mid(text, i, 1) takes it: a byte and the continuation bytes after it.
+    std::size_t end = std::min(at + 1, text.size());
+    while (end < text.size() && continuation(text[end])) ++end;
+    const std::string_view ch = text.substr(at, end - at);
+    at = end;
     if (ch == "\r") {
       width = 0;
       continue;
@@ -36,6 +43,27 @@ int JudgeLabelWidth(std::string_view text) {
     widest = std::max(widest, width);
   }
   return widest;
+}
+
+// The judge's reason in its two parts: the kind of card that won, and the restriction that applied.
+std::pair<std::string_view, std::string_view> ReasonParts(const Table& t, int reasonCode) {
+  std::string_view kind, restriction;
+  switch (reasonCode % 10) {
+    case 1: kind = "ジョーカー"; break;
+    case 2: kind = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
+    case 3: kind = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
+    case 4: kind = "裏ジャック"; break;
+    case 5: kind = "切り札"; break;
+    case 6: kind = "台札"; break;
+    case 7: kind = "セイム2"; break;
+    case 8: kind = "よろめき"; break;
+    case 9: kind = "セイム2\r(裏ジャックより強）"; break;
+    default: break;
+  }
+  if (reasonCode >= 31 && reasonCode <= 40) restriction = "\r（切り札無効）";
+  else if (reasonCode >= 21 && reasonCode <= 30) restriction = "\r（役札無効）";
+  else if (reasonCode >= 11 && reasonCode <= 20) restriction = "\r（セイム2無効）";
+  return {kind, restriction};
 }
 
 // The early end under CutGame: the result cannot change any more.
@@ -65,23 +93,8 @@ bool ResultDecided(const Table& t) {
 }  // namespace
 
 std::string ReasonText(const Table& t, int reasonCode) {
-  std::string text;
-  switch (reasonCode % 10) {
-    case 1: text = "ジョーカー"; break;
-    case 2: text = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
-    case 3: text = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
-    case 4: text = "裏ジャック"; break;
-    case 5: text = "切り札"; break;
-    case 6: text = "台札"; break;
-    case 7: text = "セイム2"; break;
-    case 8: text = "よろめき"; break;
-    case 9: text = "セイム2\r(裏ジャックより強）"; break;
-    default: break;
-  }
-  if (reasonCode >= 31 && reasonCode <= 40) text += "\r（切り札無効）";
-  else if (reasonCode >= 21 && reasonCode <= 30) text += "\r（役札無効）";
-  else if (reasonCode >= 11 && reasonCode <= 20) text += "\r（セイム2無効）";
-  return text;
+  const auto [kind, restriction] = ReasonParts(t, reasonCode);
+  return std::string(kind) + std::string(restriction);
 }
 
 void StartMusic(Table& t, std::string_view file) {
@@ -184,18 +197,17 @@ void DealCards(Table& t) {
     v.SetPicture(Ctl::imgThrownCard, WidowPlace(p), Picture::CardBack());
     v.SetVisible(Ctl::imgThrownCard, WidowPlace(p), true);
   }
-  t.Emit("deal", EventField{"game", t.GameNo},
-         EventField{"hands", std::vector<std::vector<long>>{HandCodes(t.Player[1]), HandCodes(t.Player[2]),
-                                                           HandCodes(t.Player[3]), HandCodes(t.Player[4]),
-                                                           HandCodes(t.Player[5])}},
-         EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
-         EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
+  if (t.Wants("deal"))
+    t.Emit("deal", EventField{"game", t.GameNo},
+           EventField{"hands", std::vector<std::vector<long>>{HandCodes(t.Player[1]), HandCodes(t.Player[2]),
+                                                             HandCodes(t.Player[3]), HandCodes(t.Player[4]),
+                                                             HandCodes(t.Player[5])}},
+           EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
+           EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
 
   for (int s = 1; s <= 5; ++s) {
     auto& hand = t.Player[s].Hand;
-    for (int i = 1; i <= 9; ++i)
-      for (int j = 10; j >= i + 1; --j)
-        if (hand[j] < hand[j - 1]) std::swap(hand[j - 1], hand[j]);
+    std::sort(hand.begin() + 1, hand.end());
   }
   if (t.GameStopped != 0) return;
   for (int k = 1; k <= 10; ++k) v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));
@@ -257,7 +269,7 @@ void RunGame(Table& t) {
       ++t.TrickNo;
       if (t.CutGame != 0 && t.TrickNo <= 10 && ResultDecided(t)) {
         t.TrickNo = t.AideRevealed != 0 ? 20 : 30;
-        t.Emit("early_end", EventField{"game", t.GameNo}, EventField{"trick_no", t.TrickNo});
+        if (t.Wants("early_end")) t.Emit("early_end", EventField{"game", t.GameNo}, EventField{"trick_no", t.TrickNo});
       }
       if (t.TrickNo > 10) break;
     } else {
@@ -279,10 +291,13 @@ void GatherCards(Table& t) {
   const TrickResult taken = TakerOfTrick(t);
   const int winner = taken.winner;
   if (t.ShowJudge != 0) {
-    const std::string text = ReasonText(t, taken.reason);
-    v.SetCaption(Ctl::lblJudge, 0, text);
+    const auto [kind, restriction] = ReasonParts(t, taken.reason);
+    ComposedText<128> text;
+    text += kind;
+    text += restriction;
+    v.SetCaption(Ctl::lblJudge, 0, text.view());
     v.ZOrder(Ctl::lblJudge, 0);
-    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text)) / 2, v.Top(Ctl::lblJudge));
+    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text.view())) / 2, v.Top(Ctl::lblJudge));
     v.SetVisible(Ctl::lblJudge, 0, true);
   }
   // A stop clears the table; the rest of the trick must leave it so (and nobody is talkative any
@@ -294,14 +309,16 @@ void GatherCards(Table& t) {
   };
   PauseUnits(t, 4);
   if (stopped()) return;
-  Announce(t, winner, SitITake, SitTheyTake, ShortName(t, t.Player[winner].CpNo));
+  // Only the characters' lines of chat mode name the taker.
+  Announce(t, winner, SitITake, SitTheyTake, t.Mode == 2 ? ShortName(t, t.Player[winner].CpNo) : std::string());
 
   if (t.LedSuit == SuitOf(t.AideCard) && t.AideRevealed == False)
     for (int s = 1; s <= 5; ++s)
       if (SuitOf(t.Player[s].PlayedCard) != t.LedSuit || t.Player[s].PlayedCard == JokerCard)
         t.Player[s].AideSuspicion = 0;
 
-  std::vector<long> moved;
+  std::array<Card, 5> moved{};
+  std::size_t movedCount = 0;
   for (int i = 1; i <= 5; ++i) {
     const Card c = t.Player[i].PlayedCard;
     if (c >= 1 && c <= 53) t.UsedCards[c] = True;
@@ -318,12 +335,14 @@ void GatherCards(Table& t) {
       const auto slot = std::find(got.begin() + 1, got.end(), NoCard);
       if (slot != got.end()) *slot = c;
       v.SetCaption(Ctl::lblGetCard, winner, std::to_string(GotCount(t, winner)));
-      moved.push_back(c);
+      moved[movedCount++] = c;
     }
     v.SetPicture(Ctl::imgThrownCard, i, Picture::None());
   }
-  t.Emit("trick", EventField{"game", t.GameNo}, EventField{"trick", t.TrickNo}, EventField{"winner", winner},
-         EventField{"reason", taken.reason}, EventField{"taken", std::move(moved)});
+  if (t.Wants("trick"))
+    t.Emit("trick", EventField{"game", t.GameNo}, EventField{"trick", t.TrickNo}, EventField{"winner", winner},
+           EventField{"reason", taken.reason},
+           EventField{"taken", std::vector<long>(moved.begin(), moved.begin() + movedCount)});
   v.SetVisible(Ctl::lblJudge, 0, false);
   PauseUnits(t, 1);
   t.CurrentSeat = static_cast<i16>(winner);

@@ -95,15 +95,20 @@ void BuiltInPlayer::Discard(Table& t) {
 }
 
 void BuiltInPlayer::PlayCard(Table& t) {
-  std::vector<int> legal, breaches;
+  // The hand's slots that keep the rules, and those that break the follow rule.
+  struct Slots {
+    std::array<int, 10> k{};
+    int n = 0;
+  } legal, breaches;
   for (int k = 1; k <= 10; ++k) {
     if (t.Player[HumanSeat].Hand[k] == NoCard || HumanRefusal(t, k) != Refusal::None) continue;
-    (BreaksFollowSuit(t, k) ? breaches : legal).push_back(k);
+    Slots& into = BreaksFollowSuit(t, k) ? breaches : legal;
+    into.k[into.n++] = k;
   }
-  const bool breach = !breaches.empty() && (legal.empty() || Chance(revokeRate_));
-  const std::vector<int>& from = breach ? breaches : legal;
-  if (from.empty()) return;
-  const int k = from[Below(static_cast<int>(from.size()))];
+  const bool breach = breaches.n > 0 && (legal.n == 0 || Chance(revokeRate_));
+  const Slots& from = breach ? breaches : legal;
+  if (from.n == 0) return;
+  const int k = from.k[Below(from.n)];
   imgCard_MouseMove(t, k, 1, 0, 100, 100);
   imgCard_Click(t, k);
 }
@@ -147,12 +152,12 @@ void SeatPlayers(Table& t, const std::array<int, 5>& lineup, std::string_view hu
   }
   t.Player[HumanSeat].CpNo = 0;
   t.Player[HumanSeat].Name = humanName;
-  t.Player[HumanSeat].Face = {Picture::Kind::HumanFace, DefaultFace, {}};
+  t.Player[HumanSeat].Face = {Picture::Kind::HumanFace, DefaultFace + 1, {}};  // stored faces 0..8 are pictures 1..9
   t.Player[NarratorSeat].Face = Picture::ProgramIcon();
 }
 
 void ReportSeriesStart(Table& t, std::uint64_t seed) {
-  if (t.observers.empty()) return;
+  if (!t.Wants("series")) return;
   std::vector<long> lineup;
   for (int s = 1; s <= 4; ++s) lineup.push_back(t.Player[s].CpNo);
   t.Emit("series", EventField{"seed", static_cast<long>(seed)}, EventField{"lineup", std::move(lineup)},

@@ -107,13 +107,15 @@ void EndSeries(Table& t) {
   // The final table's OK button waits for the result music while the watch timer runs.
   t.view.SetEnabled(Ctl::tmrKeepEnabled, 0, t.BGM != 0);
   t.GameStopped = True;
-  std::vector<long> totals;
-  for (int s = 1; s <= 5; ++s) {
-    long total = 0;
-    for (int g = 1; g <= 5; ++g) total += t.Player[s].Points[g];
-    totals.push_back(total);
+  if (t.Wants("series_end")) {
+    std::vector<long> totals;
+    for (int s = 1; s <= 5; ++s) {
+      long total = 0;
+      for (int g = 1; g <= 5; ++g) total += t.Player[s].Points[g];
+      totals.push_back(total);
+    }
+    t.Emit("series_end", EventField{"totals", std::move(totals)});
   }
-  t.Emit("series_end", EventField{"totals", std::move(totals)});
   t.view.ShowScoreTable(true);
 }
 
@@ -194,11 +196,13 @@ void Score(Table& t) {
     for (int s = 1; s <= 4; ++s) t.Player[s].Points[t.GameNo] += 1;
     personal += "\r（貴方はルール違反をしたため、\r点数は4点差し引かれます。）\r";
   }
-  std::vector<long> points;
-  for (int s = 1; s <= 5; ++s) points.push_back(t.Player[s].Points[t.GameNo]);
-  t.Emit("score", EventField{"game", t.GameNo}, EventField{"declared", t.DeclaredCount}, EventField{"vordane", v},
-         EventField{"aide_seat", a}, EventField{"cv", r.cv}, EventField{"ca", r.ca},
-         EventField{"outcome", std::string(OutcomeName(r.outcome))}, EventField{"points", std::move(points)});
+  if (t.Wants("score")) {
+    std::vector<long> points;
+    for (int s = 1; s <= 5; ++s) points.push_back(t.Player[s].Points[t.GameNo]);
+    t.Emit("score", EventField{"game", t.GameNo}, EventField{"declared", t.DeclaredCount}, EventField{"vordane", v},
+           EventField{"aide_seat", a}, EventField{"cv", r.cv}, EventField{"ca", r.ca},
+           EventField{"outcome", std::string(OutcomeName(r.outcome))}, EventField{"points", std::move(points)});
+  }
 
   ++t.GameNo;
   std::string next;

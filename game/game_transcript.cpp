@@ -107,14 +107,16 @@ int SpeakerShown(const Table& t) {
 
 void ReportViewChange(Table& t, Ctl c, int i, Prop what) {
   if (what != Prop::Caption) return;
-  if (c == Ctl::lblMsg)
-    t.Emit("msg", EventField{"seat", SpeakerShown(t)}, EventField{"text", t.view.Caption(Ctl::lblMsg)});
-  else if (c == Ctl::lblStatus)
-    t.Emit("status", EventField{"text", t.view.Caption(Ctl::lblStatus)});
+  if (c == Ctl::lblMsg) {
+    if (t.Wants("msg"))
+      t.Emit("msg", EventField{"seat", SpeakerShown(t)}, EventField{"text", t.view.Caption(Ctl::lblMsg)});
+  } else if (c == Ctl::lblStatus) {
+    if (t.Wants("status")) t.Emit("status", EventField{"text", t.view.Caption(Ctl::lblStatus)});
+  }
 }
 
 void ReportMessageBox(Table& t, std::string_view title, std::string_view text) {
-  t.Emit("box", EventField{"title", std::string(title)}, EventField{"text", std::string(text)});
+  if (t.Wants("box")) t.Emit("box", EventField{"title", std::string(title)}, EventField{"text", std::string(text)});
 }
 
 }  // namespace dw

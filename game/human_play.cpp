@@ -27,6 +27,7 @@ void Refuse(Table& t, std::string_view text) {
 }
 
 void EmitRevoke(Table& t, std::string_view act) {
+  if (!t.Wants("revoke")) return;
   t.Emit("revoke", EventField{"game", t.GameNo}, EventField{"act", std::string(act)},
          EventField{"state", t.HumanRevoke});
 }

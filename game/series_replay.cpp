@@ -526,10 +526,12 @@ bool SeriesReplay::Decide(const RecordedInput& in) {
       const int w = WidowSize(t);
       for (int k = 1; k <= 10 + w; ++k)
         if (v.Top(Ctl::imgCard, k) != layout::HandTop) imgCard_Click(t, k);
+      // The hand row holds the hand and then the widow.
+      const auto cardAt = [&](int k) { return k <= 10 ? t.Player[HumanSeat].Hand[k] : t.Widow[k - 10]; };
       for (Card c : in.cards) {
         int slot = 0;
         for (int k = 1; k <= 10 + w && slot == 0; ++k)
-          if (v.Visible(Ctl::imgCard, k) && v.State(Ctl::imgCard, k).picture == Picture::OfCard(c)) slot = k;
+          if (cardAt(k) == c) slot = k;
         if (slot == 0) return notWaiting();
         imgCard_Click(t, slot);
       }

@@ -91,7 +91,8 @@ void ThrowCard(Table& t, int seat, int slot) {
     Lead(t, seat, c);
     if (t.GameStopped != 0) return;  // stopped while the request was announced: the table is cleared
   }
-  t.Emit("play", EventField{"game", long(t.GameNo)}, EventField{"trick", long(t.TrickNo)},
+  if (t.Wants("play"))
+    t.Emit("play", EventField{"game", long(t.GameNo)}, EventField{"trick", long(t.TrickNo)},
          EventField{"seat", long(seat)}, EventField{"card", long(c)}, EventField{"led_suit", long(t.LedSuit)});
 
   p.Hand[slot] = 0;

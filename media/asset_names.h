@@ -62,6 +62,9 @@ inline QString DesktopIconPath(int size) {
   return QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(IconName);
 }
 
+// The same icon as a drawing that scales to any size: icons/hicolor/scalable/apps/dwelkin.svg.
+inline QString ScalableIconPath() { return QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(IconName); }
+
 inline QSize CharacterFaceSize(int cpNo) { return cpNo == 7 ? WideFaceSize : FaceSize; }
 
 }  // namespace dw::assets

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
+# (file: the Debian package's library dependencies; appstream, desktop-file-utils: the tests of
+# the metainfo and the desktop entry.)
 #   scripts/setup.sh [app|test]
 #   app:  a release build in build/ (the program folder is build/bin)
 #   test: a sanitizer build in build-test/
@@ -13,6 +15,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   kdegames-card-data-kf5 fonts-ipafont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  file appstream desktop-file-utils
 )
 
 missing=()

@@ -47,7 +47,8 @@ void ScriptedLine(Table& t, int cpNo, std::string_view text, int flags) {
   } else {
     t.view.SetCaption(Ctl::lblMsg, 0, text);
   }
-  t.Emit("say", EventField{"seat", static_cast<long>(seat)}, EventField{"sit", -1L},
+  if (t.Wants("say"))
+    t.Emit("say", EventField{"seat", static_cast<long>(seat)}, EventField{"sit", -1L},
          EventField{"text", std::string(text)});
   t.host.Pause((length / 2 + 8) * t.WaitUnit);
   if (flags & Bold) {

@@ -28,10 +28,11 @@ bool CallerPauses(int otherSituation) {
          otherSituation == SitUrgeStand;
 }
 
-void Say(Table& t, int seat, int situation, const std::string& line) {
+void Say(Table& t, int seat, int situation, std::string_view line) {
   t.view.SetCaption(Ctl::lblMsg, 0, line);
-  t.Emit("say", EventField{"seat", static_cast<long>(seat)}, EventField{"sit", static_cast<long>(situation)},
-         EventField{"text", line});
+  if (t.Wants("say"))
+    t.Emit("say", EventField{"seat", static_cast<long>(seat)}, EventField{"sit", static_cast<long>(situation)},
+           EventField{"text", std::string(line)});
 }
 
 bool AnySeatTalkative(const Table& t) {
@@ -47,30 +48,44 @@ int PickTalker(Table& t) {
   return seat;
 }
 
-std::string PlainAnnouncement(Table& t, int seat, int otherSituation) {
+// The narrator's announcement of normal mode, added to the line.
+template <typename Text>
+void AddPlainAnnouncement(Table& t, int seat, int otherSituation, Text& line) {
   const bool human = seat == HumanSeat;
   const std::string& name = t.Player[seat >= 0 && seat <= 5 ? seat : 0].Name;
   switch (otherSituation) {
-    case SitNextTurn: return human ? "貴方がカードを出す番です" : name + "がカードを出す番です";
-    case SitTheyTake: return human ? "貴方が取ります" : name + "が取ります";
+    case SitNextTurn:
+      line += human ? "貴方" : std::string_view(name);
+      line += "がカードを出す番です";
+      break;
+    case SitTheyTake:
+      line += human ? "貴方" : std::string_view(name);
+      line += "が取ります";
+      break;
     case SitAskStand:
       ShowSpeaker(t, NarratorSeat);
-      return "Vordaneに立候補しますか？\r";
-    default: return {};
+      line += "Vordaneに立候補しますか？\r";
+      break;
+    default: break;
   }
 }
 
 // The suit the card that opened the trick asks for: the joker's request, or the spade 3 calling
-// the joker.
-std::string RequestNote(const Table& t) {
+// the joker; added to the line.
+template <typename Text>
+void AddRequestNote(const Table& t, Text& line) {
   const Card opened = t.TrickLeader >= 1 && t.TrickLeader <= 5 ? t.Player[t.TrickLeader].PlayedCard : NoCard;
   if (opened == JokerCard && t.Joker == 1) {
-    if (t.JokerPass & 1) return "\r(" + std::string(SuitName(t.LedSuit)) + "請求）";
-    return "\r(切り札請求）";
+    if (t.JokerPass & 1) {
+      line += "\r(";
+      line += SuitName(t.LedSuit);
+      line += "請求）";
+    } else {
+      line += "\r(切り札請求）";
+    }
+  } else if (t.UsedCards[JokerCard] == False && (t.JokerPass & 8) && opened == CardOf(Spade, 3)) {
+    line += "\r(ジョーカー請求）";
   }
-  if (t.UsedCards[JokerCard] == False && (t.JokerPass & 8) && opened == CardOf(Spade, 3))
-    return "\r(ジョーカー請求）";
-  return {};
 }
 
 }  // namespace
@@ -90,7 +105,8 @@ void SpeakWords(Table& t, int seat, int situation, std::string_view insert) {
 }
 
 void Announce(Table& t, int seat, int selfSituation, int otherSituation, std::string_view insert) {
-  std::string line;
+  // Composed on the stack: the play loop announces every turn and every taker.
+  ComposedText<256> line;
   int talker = NarratorSeat;
   int situation = otherSituation;
   if (t.Mode == 2) {
@@ -101,19 +117,19 @@ void Announce(Table& t, int seat, int selfSituation, int otherSituation, std::st
     const int cpNo = t.Player[talker].CpNo;
     if (talker == seat) {
       situation = selfSituation;
-      line = GetWords(t, cpNo, selfSituation);
+      line += GetWords(t, cpNo, selfSituation);
     } else {
-      line = PlaceInsert(GetWords(t, cpNo, otherSituation), insert);
+      line += PlaceInsert(GetWords(t, cpNo, otherSituation), insert);
     }
   } else if (t.Mode == 1) {
-    line = PlainAnnouncement(t, seat, otherSituation);
+    AddPlainAnnouncement(t, seat, otherSituation, line);
   }
-  if (otherSituation == SitNextTurn) line += RequestNote(t);
-  Say(t, talker, situation, line);
+  if (otherSituation == SitNextTurn) AddRequestNote(t, line);
+  Say(t, talker, situation, line.view());
   if (CallerPauses(otherSituation))
     t.host.DoEvents();
   else
-    t.host.Pause((static_cast<int>(CharCount(line)) / 2 + 3) * t.WaitUnit);
+    t.host.Pause((static_cast<int>(CharCount(line.view())) / 2 + 3) * t.WaitUnit);
 }
 
 }  // namespace dw

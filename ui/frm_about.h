@@ -3,11 +3,11 @@
 
 #include <QDialog>
 
+#include "core/version.h"
+
 namespace dw {
 
 class FrmMain;
-
-inline constexpr const char* ProductVersion = "1.4.108";
 
 class FrmAbout : public QDialog {
   Q_OBJECT

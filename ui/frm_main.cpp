@@ -703,16 +703,9 @@ void FrmMain::ReplayFinished() { decks_->Save(); }
 void FrmMain::PrintOnSurface(int left, int top, std::string_view text) { surface_->Print({left, top, Q(text)}); }
 void FrmMain::ClearSurface() { surface_->Clear(); }
 
-// Texts with tabs are laid out as a table, so their columns line up whatever the font. In the
-// won-cards check a name shorter than ten characters is followed by two tabs where a longer one has
-// one: the name is one column either way.
-QString FrmMain::TabTable(const QString& text, bool nameColumn) {
+QString FrmMain::TabTable(const QString& text, bool everyTabAColumn) {
   QString html = QStringLiteral("<table cellspacing='0' cellpadding='1'>");
-  const QStringList lines = QString(text).replace("\r\n", "\r").split('\r');
-  for (const QString& line : lines) {
-    QStringList cells = line.split('\t');
-    if (nameColumn && cells.size() >= 3 && !cells[0].isEmpty() && cells[1].isEmpty()) cells.removeAt(1);
-    if (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
+  for (const QStringList& cells : TabGrid(text, everyTabAColumn)) {
     html += QStringLiteral("<tr>");
     if (cells.isEmpty()) html += QStringLiteral("<td>&nbsp;</td>");
     for (const QString& cell : cells)
@@ -735,7 +728,7 @@ MsgBoxResult FrmMain::MsgBox(std::string_view text, MsgBoxStyle style, std::stri
   box.setFont(twips_.Font(9));
   if (body.contains('\t')) {
     box.setTextFormat(Qt::RichText);
-    box.setText(TabTable(body, Q(title) == QStringLiteral("取ったカードのチェック")));
+    box.setText(TabTable(body, Q(title) == QStringLiteral("既出カードのチェック")));
   } else {
     box.setTextFormat(Qt::PlainText);
     box.setText(body.replace("\r\n", "\n").replace('\r', '\n'));

@@ -117,7 +117,7 @@ class FrmMain : public QMainWindow, public View {
   void NoteInRecord(const std::string& line);
   void TagMenuBoxes(bool on);
   void ReplayFinished();
-  static QString TabTable(const QString& text, bool nameColumn);
+  static QString TabTable(const QString& text, bool everyTabAColumn);
 
   Pictures& pictures_;
   Table* table_ = nullptr;

@@ -19,6 +19,23 @@ void PaintFocus(QWidget* w, QPainter& p) {
 }
 }  // namespace
 
+QList<QStringList> TabGrid(const QString& text, bool everyTabAColumn) {
+  QList<QStringList> rows;
+  for (const QString& line : QString(text).replace("\r\n", "\r").split('\r')) {
+    QStringList cells = line.split('\t');
+    if (!everyTabAColumn) {
+      QStringList joined;
+      for (qsizetype k = 0; k < cells.size(); ++k)
+        if (k == 0 || !cells[k].isEmpty()) joined.push_back(cells[k]);
+      cells = joined;
+    }
+    if (!cells.isEmpty() && cells.back().isEmpty() && cells.size() > 1) cells.removeLast();
+    if (cells.size() == 1 && cells.front().isEmpty()) cells.clear();
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
 PictureBox::PictureBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch) {
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);

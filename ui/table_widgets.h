@@ -6,11 +6,19 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 namespace dw {
+
+// A message text with tabs as rows of cells, so that a message box can show its columns lined up in
+// any font. The texts were written for tab stops: a run of tabs moves to the next column (a short
+// label is followed by two tabs where a long one has one), and a line that starts with tabs
+// continues the columns after an empty first cell. Where every tab ends a cell of its own (a grid
+// with empty cells, as the used-cards check), `everyTabAColumn` keeps each one.
+QList<QStringList> TabGrid(const QString& text, bool everyTabAColumn);
 
 // Shows a pixmap at its own size from the top left, or stretched over the control. Clickable and
 // focusable when asked to be; a focused control is framed.

@@ -9,6 +9,7 @@ namespace {
 
 class GameCount : public EventObserver {
  public:
+  bool Wants(std::string_view name) const override { return name == "score"; }
   void OnEvent(std::string_view name, std::initializer_list<EventField>) override {
     if (name == "score") ++games;
   }

@@ -156,6 +156,42 @@ TEST_F(TopHeld, NothingHeldAnswersZero) {
   EXPECT_EQ(TopHeldCard(t, Heart, 0), 0);
 }
 
+// The quick ways of the computer players rest on two facts of the value scale, under every rule
+// setting and state that moves values: within a plain suit no two cards are worth the same unless
+// nothing (the top card of a suit is the same whoever holds it), and only the spade ace, the joker,
+// the jack of trump and the twos are ever worth more than 30 (the stronger cards out of a special
+// card are among them).
+TEST(CardValueScale, UniqueWithinASuitAndFewAboveThirty) {
+  TestTable tt;
+  Table& t = tt.table;
+  for (int trump = 0; trump <= 5; ++trump)
+    for (int trick = 1; trick <= 10; ++trick)
+      for (int same2 = 0; same2 <= 3; ++same2)
+        for (int joker = 0; joker <= 3; ++joker)
+          for (int jokerPass = 0; jokerPass <= 15; jokerPass += 5)
+            for (const bool yoromeki : {false, true})
+              for (int leads = 0; leads <= 3; ++leads) {
+                t.Trump = static_cast<i16>(trump), t.TrickNo = static_cast<i16>(trick);
+                t.Same2 = static_cast<i16>(same2), t.Joker = static_cast<i16>(joker);
+                t.JokerPass = static_cast<i16>(jokerPass), t.Yoromeki = yoromeki ? True : False;
+                for (int s = 0; s <= 4; ++s) t.LeadCount[static_cast<std::size_t>(s)] = static_cast<i16>((leads + s) % 4);
+                const auto where = [&] { return ::testing::Message() << "trump " << trump << " trick " << trick
+                                                                      << " same2 " << same2 << " joker " << joker; };
+                for (int suit = 1; suit <= 4; ++suit)
+                  for (int a = 1; a <= 13; ++a)
+                    for (int b = a + 1; b <= 13; ++b) {
+                      const int va = CardValue(t, CardOf(suit, a)), vb = CardValue(t, CardOf(suit, b));
+                      ASSERT_TRUE(va == 0 || va != vb) << where() << " suit " << suit << " " << a << "/" << b;
+                    }
+                for (int c = 1; c <= JokerCard; ++c) {
+                  const bool few = c == SpadeAce || c == JokerCard || c == TrumpJackOf(trump) || NumberOf(c) == 2;
+                  if (!few) {
+                    ASSERT_LE(CardValue(t, c), 30) << where() << " card " << c;
+                  }
+                }
+              }
+}
+
 TEST(HoldsCard, HandAndOptionallyTheWidow) {
   TestTable tt;
   Table& t = tt.table;

@@ -174,7 +174,7 @@ TEST(Rules, StoredValuesAndDamagedOnes) {
   struct Damaged { const char* key; const char* text; };
   for (Damaged d : {Damaged{"Min", "9"}, Damaged{"Min", "14"}, Damaged{"Min", "x"}, Damaged{"Joker", "4"},
                     Damaged{"Joker", "-1"}, Damaged{"DISABLERequest", "abc"}, Damaged{"DISABLERequest", "-2"},
-                    Damaged{"DISABLERequest", "16"}, Damaged{"Same2", "4"}, Damaged{"JokerPass", "-8"},
+                    Damaged{"DISABLERequest", "16"}, Damaged{"Same2", "8"}, Damaged{"JokerPass", "-8"},
                     Damaged{"Perfect", "yes"}}) {
     TestTable fresh;
     fresh.store.SaveSetting("Rules", "Joker", "1");
@@ -188,6 +188,16 @@ TEST(Rules, StoredValuesAndDamagedOnes) {
     EXPECT_EQ(f.JokerPass, 0) << d.key << "=" << d.text;
     EXPECT_EQ(f.Perfect, 0) << d.key << "=" << d.text;
     EXPECT_TRUE(f.Joker == 1 || f.Joker == 0) << d.key << "=" << d.text;
+  }
+}
+
+// The rule dialog saves Same2 = 4 for the rule on without its options; every value up to 7 reads.
+TEST(Rules, Same2OnWithOrWithoutItsOptions) {
+  for (int v = 0; v <= 7; ++v) {
+    TestTable tt;
+    tt.store.SaveSetting("Rules", "Same2", std::to_string(v));
+    LoadRules(tt.table);
+    EXPECT_EQ(tt.table.Same2, v);
   }
 }
 

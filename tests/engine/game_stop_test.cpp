@@ -6,7 +6,7 @@
 
 #include "game/game_menu.h"
 #include "core/layout.h"
-#include "tools/sim/sim_table.h"
+#include "tests/doubles/recorded_sim_table.h"
 
 namespace dw {
 namespace {
@@ -90,7 +90,7 @@ TEST(Stop, AtAnyMomentLeavesAnIdleTableAndTheRecordsAsTheyWere) {
   int stops = 0, auctionStops = 0;
   for (const char* moment : moments) {
     for (int round = 0; round < 10; ++round) {
-      SimTable sim(0.05);
+      RecordedSimTable sim(0.05);
       Table& t = sim.tt.table;
       const std::string_view ruleSet = rules[round % std::size(rules)];
       StoreRules(t, ruleSet);

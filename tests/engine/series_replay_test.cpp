@@ -9,6 +9,8 @@
 #include "game/game_menu.h"
 #include "game/relay.h"
 #include "game/series_replay.h"
+#include "tests/doubles/recorded_sim_table.h"
+#include "tests/doubles/test_table.h"
 #include "tools/sim/sim_table.h"
 
 namespace dw {
@@ -107,7 +109,7 @@ TEST(SeriesReplay, InputsComeBackAtTheirYield) {
   for (std::uint64_t seed : {11u, 12u, 13u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     // The original: the built-in player, with inputs given at chosen yields.
-    SimTable sim(0);
+    RecordedSimTable sim(0);
     Table& t = sim.tt.table;
     RelayHost relay(sim.tt.host);
     // A table over the relay: rebuild the sim table's bindings by hand.

@@ -200,6 +200,19 @@ class FrmMainTest : public QObject {
     QVERIFY(playedAfterRefusal);
   }
 
+  // The message boxes' tab texts line up as columns: the result box, the won cards (a short name
+  // has two tabs, a long one one) and the used cards (empty cells count).
+  void tabTextsLineUpInColumns() {
+    using Grid = QList<QStringList>;
+    QCOMPARE(dw::TabGrid(QString::fromUtf8("宣言枚数\t\t10枚\rVordane軍\t9枚\r連合軍\t\t11枚\r\r貴方の負け"), false),
+             (Grid{{"宣言枚数", "10枚"}, {"Vordane軍", "9枚"}, {"連合軍", "11枚"}, {}, {"貴方の負け"}}));
+    QCOMPARE(dw::TabGrid(QString::fromUtf8("\rPelk\t\tハートA\tハートK\t\r\t\tスペード10\t\r"
+                                           "ABCDEFGHIJ\tクラブQ\t\r"), false),
+             (Grid{{}, {"Pelk", "ハートA", "ハートK"}, {"", "スペード10"}, {"ABCDEFGHIJ", "クラブQ"}, {}}));
+    QCOMPARE(dw::TabGrid(QString::fromUtf8("スペード\tハート\tクラブ\tダイヤ\r\r     A\t\t\t     A\t"), true),
+             (Grid{{"スペード", "ハート", "クラブ", "ダイヤ"}, {}, {"     A", "", "", "     A"}}));
+  }
+
   void aSeriesIsRecordedWithItsSeed() {
     QTemporaryDir dir;
     Window<dw::VirtualHost> w;

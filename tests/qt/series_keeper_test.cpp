@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -77,6 +78,10 @@ struct Answerer {
       } else if (auto* d = qobject_cast<QDialog*>(w)) {
         d->reject();
       }
+      // The final score table's OK, once it can be pressed.
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmScore" && top->isVisible())
+          if (auto* ok = top->findChild<QPushButton*>("btnOK"); ok && ok->isEnabled()) ok->click();
     });
     timer.start();
   }
@@ -166,7 +171,8 @@ class SeriesKeeperTest : public QObject {
       QVERIFY(quitPassed);
     }
     QVERIFY(through.size() > 100);
-    QVERIFY(through.back().rfind("{\"ev\":\"series_end\"", 0) == 0);
+    QVERIFY(std::any_of(through.begin(), through.end(),
+                        [](const std::string& l) { return l.rfind("{\"ev\":\"series_end\"", 0) == 0; }));
     // Quit at a moment, and resumed in a new window over the same settings and records.
     QTemporaryDir dir;
     dw::MemoryStore kept;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSvgGenerator>
 #include <cstdio>
 
 #include "art.h"
@@ -30,6 +31,22 @@ bool WritePicture(const QDir& pictures, const QString& base, QSize size, Draw dr
   return true;
 }
 
+// The icon as SVG, from the same drawing as the pictures: 100 units square, shown at 256 pixels.
+bool WriteScalableIcon(const QString& path) {
+  if (!QDir().mkpath(QFileInfo(path).path())) return false;
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(256, 256));
+  svg.setViewBox(QRectF(0, 0, 100, 100));
+  svg.setTitle(QStringLiteral("Dwelkin"));
+  svg.setDescription(QStringLiteral("The Dwelkin program icon"));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  p.setRenderHint(QPainter::Antialiasing);
+  DrawIcon(p, 256);
+  return p.end();
+}
+
 bool WritePictures(const QDir& programDir) {
   const QDir pictures(programDir.filePath(assets::PictureDir));
   bool ok = true;
@@ -47,7 +64,7 @@ bool WritePictures(const QDir& programDir) {
     const QString path = programDir.filePath(assets::DesktopIconPath(size));
     ok = ok && QDir().mkpath(QFileInfo(path).path()) && Render(QSize(size, size), [size](QPainter& p) { DrawIcon(p, size); }).save(path);
   }
-  return ok;
+  return ok && WriteScalableIcon(programDir.filePath(assets::ScalableIconPath()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // dwelkin-sim: plays series at a table without a window. Seats 1..4 are the characters of the
 // line-up, seat 5 the built-in player; pauses take no time.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/version.h"
 #include "talk/roster.h"
 #include "tools/sim/observers.h"
 #include "tools/sim/sim_table.h"
@@ -28,7 +30,9 @@ constexpr const char* Usage =
     "  --rules KEY=VALUE,... rule settings as stored, e.g. Joker=1,JokerPass=3,Same2=1,CutGame=True\n"
     "  --revoke-rate P       in chat mode, seat 5 fails to follow suit with probability P (default 0)\n"
     "  --transcript FILE     write every event as JSON Lines to FILE ('-' for standard output)\n"
-    "  --show                print the series in readable Japanese as it is played\n";
+    "  --show                print the series in readable Japanese as it is played\n"
+    "  --version             print the version and exit\n"
+    "  --help                print this help and exit\n";
 
 struct SimOptions {
   long series = 1;
@@ -68,6 +72,10 @@ bool ParseArgs(int argc, char** argv, SimOptions& o) {
     }
     if (arg == "--help" || arg == "-h") {
       std::cout << Usage;
+      std::exit(0);
+    }
+    if (arg == "--version" || arg == "-v") {
+      std::cout << "dwelkin-sim " << ProductVersion << "\n";
       std::exit(0);
     }
     if (i + 1 >= argc) return Fail("missing value after " + arg);

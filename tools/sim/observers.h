@@ -15,6 +15,7 @@ namespace dw {
 class SeriesStats : public EventObserver {
  public:
   explicit SeriesStats(Table& t) : t_(t) {}
+  bool Wants(std::string_view name) const override { return name == "score" || name == "series_end"; }
   void OnEvent(std::string_view name, std::initializer_list<EventField> fields) override;
   void Print(std::ostream& out) const;
 

@@ -1,5 +1,5 @@
-// A table for whole series without a window: the test doubles of the outside world, the built-in
-// player in seat 5 answering the dialogs, and the window's texts reported as events.
+// A table for whole series without a window: the headless outside world, the built-in player in
+// seat 5 answering the dialogs, and the window's texts reported as events.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 #include "game/game_autoplay.h"
 #include "game/game_transcript.h"
 #include "core/rules.h"
-#include "tests/doubles/test_table.h"
+#include "tools/sim/headless.h"
 
 namespace dw {
 
@@ -33,29 +33,23 @@ inline void StoreRules(Table& t, std::string_view text) {
   LoadRules(t);
 }
 
-struct SimTable {
-  explicit SimTable(double revokeRate = 0) : player(1, revokeRate) {
-    RecordingView& v = tt.view;
-    Table& t = tt.table;
-    v.recording = false;
-    v.onChange = [&t](Ctl c, int i, Prop what) { ReportViewChange(t, c, i, what); };
-    v.onMsgBox = [&t](std::string_view text, MsgBoxStyle, std::string_view title) {
-      ReportMessageBox(t, title, text);
-      return MsgBoxResult::Ok;
-    };
-    v.onBidDialog = [this](BidDialogMode mode, int disabledMark) {
-      return player.AnswerBidDialog(tt.table, mode, disabledMark);
-    };
-  }
-  SimTable(const SimTable&) = delete;
-  SimTable& operator=(const SimTable&) = delete;
+// Whole series on a table of the given world: HeadlessTable for the simulator, a table of test
+// doubles for the tests that look at everything the window was shown. The world wires its view to
+// the player with Attach.
+template <typename World>
+struct BasicSimTable {
+  explicit BasicSimTable(double revokeRate = 0) : player(1, revokeRate) { tt.Attach(player); }
+  BasicSimTable(const BasicSimTable&) = delete;
+  BasicSimTable& operator=(const BasicSimTable&) = delete;
 
   SeriesEnd Play(const std::array<int, 5>& lineup, std::uint64_t seed, std::string_view humanName = "プレイヤー") {
     return PlaySeries(tt.table, player, lineup, humanName, seed);
   }
 
-  TestTable tt;
+  World tt;
   BuiltInPlayer player;
 };
+
+using SimTable = BasicSimTable<HeadlessTable>;
 
 }  // namespace dw
