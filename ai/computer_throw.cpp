@@ -3,6 +3,8 @@
 #include <array>
 
 #include "ai/evaluation.h"
+#include "ai/expert.h"
+#include "ai/fair.h"
 #include "ai/pick.h"
 #include "ai/tentative.h"
 #include "core/judge.h"
@@ -364,17 +366,19 @@ int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
   return ChooseSpecialCard(t, seat, canFollow, JudgeTrick(t, 1));
 }
 
-void ComputerThrow(Table& t, int seat) {
-  if (t.GameStopped != 0 || seat < 1 || seat > 5) return;
+CardChoice ChooseComputerCard(Table& t, int seat) {
+  return ChooseComputerCard(t, seat, PlayPathOf(seat >= 1 && seat <= 5 ? t.Player[seat].CpNo : 0));
+}
+
+CardChoice ChooseComputerCard(Table& t, int seat, PlayPath path) {
+  if (seat < 1 || seat > 5) return {};
   const PlayerRecord& p = t.Player[seat];
   const int cpNo = p.CpNo;
   const int w = JudgeTrick(t, 1);
   const bool noTrumpLead = NoTrumpLead(t, seat);
 
-  if ((t.JokerPass & SpadeThreeDemands) && PlayedBy(t, t.TrickLeader) == SpadeThree && p.Hand[10] == JokerCard) {
-    ThrowCard(t, seat, 10);
-    return;
-  }
+  if ((t.JokerPass & SpadeThreeDemands) && PlayedBy(t, t.TrickLeader) == SpadeThree && p.Hand[10] == JokerCard)
+    return {10, ChoiceStage::ForcedJoker};
 
   const bool canFollow = CanFollow(t, seat);
   int trumpsHeld = 0, trumpsUnseen = 0;
@@ -384,24 +388,30 @@ void ComputerThrow(Table& t, int seat) {
     for (int n = 1; n <= 13; ++n)
       if (t.UsedCards[CardOf(t.Trump, n)] == 0) ++trumpsUnseen;
 
-  if (const int slot = ChooseSpecialCard(t, seat, canFollow, w); slot > 0) {
-    ThrowCard(t, seat, slot);
-    return;
-  }
+  if (const int slot = ChooseSpecialCard(t, seat, canFollow, w); slot > 0) return {slot, ChoiceStage::Special};
 
   const int s = SuspectSeat(t, seat, cpNo);
-  if (cpNo == 2) {
-    SceneThoughtlessCard(t, seat);
-    if (t.GameStopped != 0) return;  // stopped during the scene: the table is already cleared
-  }
-
   const Turn u{t, seat, t.CardsInTrick, PictureCardsOnTable(t), w, s, t.VordaneSeat,
                canFollow, noTrumpLead, trumpsHeld, trumpsUnseen};
-  const Choice choice = ChoiceOf(u, PlayPathOf(cpNo));
+  const Choice choice = ChoiceOf(u, path);
   int slot = PickCard(t, seat, choice.first, canFollow);
   if (slot == 0) slot = PickCard(t, seat, choice.second, canFollow);
   if (slot == 0) slot = PickCard(t, seat, 0, canFollow);
-  if (slot > 0) ThrowCard(t, seat, slot);
+  return {slot, ChoiceStage::Strategy};
+}
+
+void ComputerThrow(Table& t, int seat) {
+  if (t.GameStopped != 0 || seat < 1 || seat > 5) return;
+  // The choice reads the table and changes nothing, so the thoughtless-card scene, which comes
+  // before the strategies are read, may follow it.
+  const CardChoice choice = t.ExpertSeat[seat] != 0 ? ExpertCard(t, seat)
+                            : t.FairPlay != 0       ? FairComputerCard(t, seat)
+                                                    : ChooseComputerCard(t, seat);
+  if (choice.stage == ChoiceStage::Strategy && t.Player[seat].CpNo == 2) {
+    SceneThoughtlessCard(t, seat);
+    if (t.GameStopped != 0) return;  // stopped during the scene: the table is already cleared
+  }
+  if (choice.slot > 0) ThrowCard(t, seat, choice.slot);
 }
 
 }  // namespace dw

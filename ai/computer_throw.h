@@ -11,12 +11,24 @@
 #pragma once
 
 #include "core/table.h"
+#include "talk/roster.h"
 
 namespace dw {
 
 // Chooses the seat's card by its character's play path and plays it with ThrowCard; nothing while
 // the game is stopped.
 void ComputerThrow(Table& t, int seat);
+
+// How a turn came to its card: the forced joker, a special move, or the strategies.
+enum class ChoiceStage : unsigned char { None, ForcedJoker, Special, Strategy };
+struct CardChoice {
+  int slot = 0;  // Hand slot 1..10; 0 for none
+  ChoiceStage stage = ChoiceStage::None;
+};
+// The card the seat's character chooses from the table as it stands (by the given play path, or
+// by its own); reads the table and changes nothing, so a caller may ask about any world it sets up.
+CardChoice ChooseComputerCard(Table& t, int seat);
+CardChoice ChooseComputerCard(Table& t, int seat, PlayPath path);
 
 // The special moves: the Hand slot of a spade ace or jack to spend now, of the request joker to lead
 // late in the game, or of the spade 3 the Vordane leads to draw the joker out; 0 for none.

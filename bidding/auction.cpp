@@ -200,6 +200,7 @@ void ForcedVordane(Table& t) {
     t.view.SetPicture(Ctl::imgThrownCard, place, Picture::OfCard(c));
     t.view.ZOrder(Ctl::imgThrownCard, place);
     if (t.Wants("turnup")) t.Emit("turnup", EventField{"game", long(t.GameNo)}, EventField{"index", long(p)}, EventField{"card", long(c)});
+    if (c >= 1 && c <= JokerCard) t.TurnedUpCards |= std::uint64_t{1} << c;
     if (c == JokerCard) continue;
     PauseUnits(t, 6);
     if (t.GameStopped) return;

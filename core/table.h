@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/events.h"
 #include "core/host.h"
 #include "core/media.h"
+#include "core/random.h"
 #include "core/store.h"
 #include "core/view.h"
 
@@ -109,6 +111,26 @@ struct Table : RuleVariables, Options {
   std::array<Card, 4> Widow{};     // 1..3
   std::array<i16, 5> LeadCount{};  // 0..4
   i16 RaisedCard = 0;  // the hand card imgCard(k) raised under the pointer; 0 for none
+
+  // Fair play and the expert (ai/fair.h, ai/expert.h), both off by default. With FairPlay on, a
+  // character's card play reads sampled worlds instead of the cards its seat cannot see, the choice
+  // made most often over FairWorlds of them (0: the default count); ExpertSeat(s) hands the card
+  // play of seat s to the expert. Their samples come from SampleRandom, never from the host's
+  // generator, so the deals and every other chance stay as they are.
+  i16 FairPlay = False;
+  i16 FairWorlds = 0;
+  std::array<i16, 6> ExpertSeat{};  // 1..5
+  i16 ExpertWorlds = 0;             // worlds per expert decision; 0: the default count
+  Random SampleRandom;
+  // What every seat has seen of this game besides the cards on the table: the suits each seat
+  // failed to follow (bit 1 << suit), and the widow cards turned up under NoVordane (bit 1 << card).
+  // Set as cards are played and turned up, cleared by InitNewGame.
+  std::array<std::uint8_t, 6> VoidSuits{};  // 1..5
+  std::uint64_t TurnedUpCards = 0;
+  // Where the deals come from: when set and it fills the deck (codes in 1..DeckSize, positions 1..
+  // DeckSize, dealt ten to a seat and the rest to the widow), DealCards deals that deck instead of
+  // shuffling (the simulator's duplicate play).
+  std::function<bool(Table&, std::array<Card, 54>&)> DealSource;
 
   // Whether an observer wants the events of this name. The engine asks before it builds an
   // event's fields, so an event nobody wants costs no text and no allocation.

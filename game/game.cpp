@@ -145,6 +145,8 @@ void InitNewGame(Table& t) {
   }
   t.UsedCards.fill(False);
   t.LeadCount.fill(0);
+  t.VoidSuits.fill(0);
+  t.TurnedUpCards = 0;
   if (t.GameNo >= 1 && t.GameNo <= 5) v.SetCaption(Ctl::lblStatus, 0, std::to_string(t.GameNo) + "回戦");
   v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
   for (Ctl c : {Ctl::btnNotStand, Ctl::btnStand, Ctl::btnReStand}) v.SetVisible(c, 0, false);
@@ -175,11 +177,14 @@ void DealCards(Table& t) {
 
   t.host.Randomize();
   std::array<Card, 54> deck{};
-  for (int c = 1; c <= n; ++c) {
-    int p;
-    do p = t.host.RandomBelow(n) + 1;
-    while (deck[p] != NoCard);
-    deck[p] = static_cast<Card>(c);
+  if (!t.DealSource || !t.DealSource(t, deck)) {
+    deck.fill(NoCard);
+    for (int c = 1; c <= n; ++c) {
+      int p;
+      do p = t.host.RandomBelow(n) + 1;
+      while (deck[p] != NoCard);
+      deck[p] = static_cast<Card>(c);
+    }
   }
   for (int s = 1; s <= 5; ++s)
     for (int j = 1; j <= 10; ++j) t.Player[s].Hand[j] = deck[10 * (s - 1) + j];

@@ -1,9 +1,11 @@
 #include "game/game_autoplay.h"
 
+#include "ai/expert.h"
 #include "bidding/aide.h"
 #include "bidding/auction.h"
 #include "game/game.h"
 #include "game/human_play.h"
+#include "game/throw.h"
 #include "core/layout.h"
 #include "records/records.h"
 #include "talk/roster.h"
@@ -40,6 +42,9 @@ BidDialogResult BuiltInPlayer::AnswerBidDialog(Table& t, BidDialogMode mode, int
   if (mode == BidDialogMode::Request) {
     do r.mark = static_cast<std::int16_t>(Below(4) + 1);
     while (r.mark == disabledMark);
+    // The expert requests as the characters do, which is what it expects in its worlds.
+    if (t.ExpertSeat[HumanSeat] != 0 && ComputerRequest(t, HumanSeat) != disabledMark)
+      r.mark = static_cast<std::int16_t>(ComputerRequest(t, HumanSeat));
     r.stood = true;
     return r;
   }
@@ -108,7 +113,8 @@ void BuiltInPlayer::PlayCard(Table& t) {
   const bool breach = breaches.n > 0 && (legal.n == 0 || Chance(revokeRate_));
   const Slots& from = breach ? breaches : legal;
   if (from.n == 0) return;
-  const int k = from.k[Below(from.n)];
+  int k = from.k[Below(from.n)];
+  if (t.ExpertSeat[HumanSeat] != 0 && !breach) k = ExpertCard(t, HumanSeat).slot;
   imgCard_MouseMove(t, k, 1, 0, 100, 100);
   imgCard_Click(t, k);
 }
@@ -168,6 +174,7 @@ SeriesEnd PlaySeries(Table& t, BuiltInPlayer& player, const std::array<int, 5>& 
                      std::uint64_t seed) {
   t.host.SetFixedSeed(seed);
   player.Reseed(seed ^ 0x5eed5eed5eed5eedull);
+  t.SampleRandom.Seed(seed ^ 0xfa17fa17fa17fa17ull);  // the worlds of fair play and the expert
   t.AwaitingHumanCard = True;
   SeatPlayers(t, lineup, humanName);
   SaveLineup(t);

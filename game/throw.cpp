@@ -32,6 +32,8 @@ int SuitOfMostPictures(const Table& t, int seat) {
   return suit;
 }
 
+}  // namespace
+
 int ComputerRequest(const Table& t, int seat) {
   int suit;
   if (t.AideRevealed == 0 && seat == t.AideSeat) suit = SuitOf(t.AideCard);
@@ -42,6 +44,8 @@ int ComputerRequest(const Table& t, int seat) {
   else suit = SuitOf(t.AideCard);
   return IsSuit(suit) ? suit : 1;
 }
+
+namespace {
 
 // The human chooses in the request dialog; a trump barred in the first trick is offered disabled.
 int HumanRequest(Table& t) {
@@ -75,6 +79,11 @@ void Lead(Table& t, int seat, int c) {
 
 }  // namespace
 
+void NoteVoid(Table& t, int seat, int card) {
+  if (t.CardsInTrick != 1 && IsSuit(t.LedSuit) && card != JokerCard && SuitOf(card) != t.LedSuit)
+    t.VoidSuits[seat] |= static_cast<std::uint8_t>(1 << t.LedSuit);
+}
+
 void ThrowCard(Table& t, int seat, int slot) {
   if (seat < 1 || seat > 5 || slot < 1 || slot > 10) return;
   PlayerRecord& p = t.Player[seat];
@@ -96,6 +105,7 @@ void ThrowCard(Table& t, int seat, int slot) {
          EventField{"seat", long(seat)}, EventField{"card", long(c)}, EventField{"led_suit", long(t.LedSuit)});
 
   p.Hand[slot] = 0;
+  NoteVoid(t, seat, c);
   if (c == t.AideCard) {
     t.AideRevealed = True;
     if (t.AideSeat != t.VordaneSeat && t.AideSeat >= 1)

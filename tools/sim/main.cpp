@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ai/expert.h"
+#include "ai/fair.h"
 #include "core/rules.h"
 #include "core/version.h"
 #include "talk/roster.h"
+#include "tools/sim/duplicate.h"
 #include "tools/sim/observers.h"
 #include "tools/sim/sim_table.h"
 
@@ -31,8 +34,20 @@ constexpr const char* Usage =
     "  --revoke-rate P       in chat mode, seat 5 fails to follow suit with probability P (default 0)\n"
     "  --transcript FILE     write every event as JSON Lines to FILE ('-' for standard output)\n"
     "  --show                print the series in readable Japanese as it is played\n"
+    "  --fair                the characters play fair: they never look at a card their seat cannot see\n"
+    "  --fair-worlds K       worlds a fair decision samples (default 9)\n"
+    "  --expert-seats a,b    the expert plays the cards of these seats (1..5)\n"
+    "  --expert-worlds N     worlds the expert samples for each card (default 50)\n"
     "  --version             print the version and exit\n"
-    "  --help                print this help and exit\n";
+    "  --help                print this help and exit\n"
+    "duplicate tournaments:\n"
+    "  --duplicate           play every deal once for each rotation of the line-up over seats 1..4\n"
+    "  --deals N             deals to play (default 1000); --seed seeds their own random stream\n"
+    "  --baseline open|fair  also play every deal at a table of all-seeing (open) or fair characters\n"
+    "                        without the expert, and report each player's difference\n"
+    "  --threads T           tables played side by side (default 1); the result does not depend on it\n";
+
+static_assert(DefaultFairWorlds == 9 && DefaultExpertWorlds == 50, "the usage names the defaults");
 
 struct SimOptions {
   long series = 1;
@@ -44,6 +59,11 @@ struct SimOptions {
   double revokeRate = 0;
   std::string transcript;
   bool show = false;
+  TablePlay play;
+  bool duplicate = false;
+  std::optional<long> deals;
+  std::optional<TablePlay> baseline;
+  int threads = 1;
 };
 
 std::vector<std::string> Split(std::string_view text, char by) {
@@ -68,6 +88,14 @@ bool ParseArgs(int argc, char** argv, SimOptions& o) {
     const std::string arg = argv[i];
     if (arg == "--show") {
       o.show = true;
+      continue;
+    }
+    if (arg == "--fair") {
+      o.play.fair = true;
+      continue;
+    }
+    if (arg == "--duplicate") {
+      o.duplicate = true;
       continue;
     }
     if (arg == "--help" || arg == "-h") {
@@ -106,10 +134,37 @@ bool ParseArgs(int argc, char** argv, SimOptions& o) {
         return Fail("--revoke-rate wants a probability between 0 and 1");
     } else if (arg == "--transcript") {
       o.transcript = value;
+    } else if (arg == "--fair-worlds" || arg == "--expert-worlds") {
+      const auto n = ParseInteger(value);
+      if (!n || *n < 1 || *n > 1000) return Fail(arg + " wants a whole number from 1 to 1000");
+      (arg == "--fair-worlds" ? o.play.fairWorlds : o.play.expertWorlds) = static_cast<int>(*n);
+    } else if (arg == "--expert-seats") {
+      for (const std::string& item : Split(value, ',')) {
+        const auto n = ParseInteger(item);
+        if (!n || *n < 1 || *n > 5) return Fail("--expert-seats wants seats 1..5, as 5 or 1,3");
+        o.play.expert[*n] = true;
+      }
+    } else if (arg == "--deals") {
+      const auto n = ParseInteger(value);
+      if (!n || *n < 1 || *n > 10000000) return Fail("--deals wants a whole number of at least 1");
+      o.deals = *n;
+    } else if (arg == "--baseline") {
+      if (value != "open" && value != "fair") return Fail("--baseline is open or fair");
+      TablePlay b;
+      b.fair = value == "fair";
+      o.baseline = b;
+    } else if (arg == "--threads") {
+      const auto n = ParseInteger(value);
+      if (!n || *n < 1 || *n > 256) return Fail("--threads wants a whole number from 1 to 256");
+      o.threads = static_cast<int>(*n);
     } else {
       return Fail("unknown option " + arg);
     }
   }
+  if (!o.duplicate && (o.deals || o.baseline || o.threads != 1))
+    return Fail("--deals, --baseline and --threads are for --duplicate");
+  if (o.duplicate && (o.show || !o.transcript.empty() || o.series != 1))
+    return Fail("--duplicate plays --deals, without --series, --show or --transcript");
   return true;
 }
 
@@ -161,6 +216,29 @@ int Run(int argc, char** argv) {
   const std::uint64_t seed =
       o.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) >> 1 &
                       0x7fffffffffffull);
+  if (o.duplicate) {
+    DuplicateOptions d;
+    d.deals = o.deals.value_or(d.deals);
+    d.seed = seed;
+    d.lineup = o.lineup;
+    d.mode = o.mode;
+    d.rules = o.rules;
+    d.revokeRate = o.revokeRate;
+    d.play = o.play;
+    d.withBaseline = o.baseline.has_value();
+    if (o.baseline) {
+      d.baseline = *o.baseline;
+      d.baseline.fairWorlds = o.play.fairWorlds;
+    }
+    d.threads = o.threads;
+    const DuplicateResult r = PlayDuplicate(d);
+    std::vector<std::string> names(12);
+    for (int c = 1; c <= 11; ++c) names[c] = FullName(t, c);
+    PrintDuplicate(d, r, names, std::cout);
+    if (r.stuck != 0) std::cout << "STUCK " << r.stuck << "\n";
+    return r.stuck == 0 ? 0 : 1;
+  }
+  o.play.ApplyTo(t);
 
   std::ofstream file;
   std::unique_ptr<TranscriptWriter> transcript;

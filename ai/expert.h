@@ -1,0 +1,32 @@
+// The expert: card play by Perfect Information Monte Carlo.
+//
+// For each card the seat may play it draws worlds from what the seat has seen (ai/worlds.h), plays
+// each world to the end of the game — the card, then the characters' own choices for the other
+// seats (fair ones when the table plays fair, any card for a seat without a character, as the
+// built-in player plays) and a fast policy for its own later cards — and takes the card with the
+// best mean points for the seat, which is the best result for its side; the picture cards its side
+// took count a little too (0.3 points each), so that a close result is told from a clear one. Every
+// card gets the same worlds. Ties go to the card of lower value, then to the lower slot. It never
+// reads a card the seat cannot see: the worlds are all it looks at besides what is open.
+#pragma once
+
+#include "ai/computer_throw.h"
+#include "core/random.h"
+#include "core/table.h"
+
+namespace dw {
+
+// Worlds per expert decision when the table's ExpertWorlds is 0.
+inline constexpr int DefaultExpertWorlds = 50;
+// The play path the expert plays its own later cards by in the worlds, and the seats without a
+// character.
+inline constexpr PlayPath ExpertFastPath = PathA;
+// Worlds per decision of a fair character inside the expert's worlds.
+inline constexpr int FairWorldsInRollouts = 3;
+
+// The expert's card for the seat (computer rules for seats 1..4, the human's for seat 5) under the
+// table's ExpertWorlds and SampleRandom.
+CardChoice ExpertCard(Table& t, int seat);
+CardChoice ExpertChoice(Table& t, int seat, int worlds, Random& r);
+
+}  // namespace dw
