@@ -126,9 +126,9 @@ FrmMain::FrmMain(Pictures& pictures) : pictures_(pictures) {
   Relayout();
 }
 
-FrmMain::~FrmMain() {
-  if (table_ && record_) std::erase(table_->observers, record_.get());
-}
+// The table is made after the window and goes first, so the window must not reach it here; the
+// series record it may still hold is closed with the window.
+FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildControls() {
   surface_ = new TableSurface(this);
