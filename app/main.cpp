@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   // Centred on the screen at start.
   if (const QScreen* screen = window.screen()) window.move(screen->availableGeometry().center() - window.rect().center());
   // A settings file that is damaged, unreadable or read-only is told once, before anything is played.
-  if (const QString trouble = store.StartMessage(); !trouble.isEmpty())
+  if (const QString trouble = qtStore.StartMessage(); !trouble.isEmpty())
     window.MsgBox(trouble.toStdString(), dw::MsgBoxStyle::OkOnly, "設定ファイル");
   return QApplication::exec();
 }

@@ -66,6 +66,9 @@ class RelayStore : public Store {
   std::string GetSetting(std::string_view section, std::string_view key, std::string_view def) override;
   void SaveSetting(std::string_view section, std::string_view key, std::string_view value) override;
   void DeleteSetting(std::string_view section) override;
+  // A batch (the end of a series) reaches the program's store as one write.
+  void BeginBatch() override { inner_.BeginBatch(); }
+  void EndBatch() override { inner_.EndBatch(); }
 
   void Seal() { sealed_ = true; }
   void Unseal();

@@ -18,6 +18,7 @@
 #include "core/options.h"
 #include "core/rules.h"
 #include "core/table.h"
+#include "game/relay.h"
 #include "records/records.h"
 #include "tests/doubles/recording_view.h"
 #include "tests/doubles/virtual_host.h"
@@ -378,6 +379,15 @@ class SettingsFileTest : public QObject {
     dw::QtStore again(file);
     QCOMPARE(again.GetSetting("Pelk", "Kaisu", ""), "2");
     QCOMPARE(again.GetSetting("Tuzo", "Kaisu", ""), "5");
+    // The program's table writes through a relay, which hands the batch on.
+    dw::RelayStore relay(store);
+    {
+      dw::StoreBatch batch(relay);
+      relay.SaveSetting("Pelk", "Kaisu", "3");
+      QVERIFY(!store.Written());
+    }
+    QVERIFY(store.Written());
+    QCOMPARE(dw::QtStore(file).GetSetting("Pelk", "Kaisu", ""), "3");
   }
 
   // Two programs on one file: neither loses the other's writes, and each reads the other's.
