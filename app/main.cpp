@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/table.h"
+#include "game/relay.h"
 #include "media/pictures.h"
 #include "media/program_folder.h"
 #include "media/sdl_media.h"
@@ -87,8 +88,12 @@ int main(int argc, char** argv) {
   dw::Pictures pictures(programDir);
   QApplication::setWindowIcon(pictures.ProgramIcon());
 
-  dw::QtHost host;
-  dw::QtStore store;
+  dw::QtHost qtHost;
+  dw::QtStore qtStore;
+  // The table sees the program's host and store through relays, so that a recorded series can be
+  // played through at once (resume) or without touching the settings (replay).
+  dw::RelayHost host(qtHost);
+  dw::RelayStore store(qtStore);
   dw::SdlMedia sound;
   dw::FrmMain window(pictures);
   dw::HelpWindow help(&window);
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
   dw::ProgramMedia media(sound, help);
   dw::Table table(window, host, store, media);
   table.AppPath = programDir.toStdString();
-  host.SetInterrupted([&window] { return window.Closing(); });
+  qtHost.SetInterrupted([&window] { return window.Closing(); });
   if (seed) window.SetFirstSeed(*seed);
   window.SetRecordFolder(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("series"));
   window.Attach(&table);

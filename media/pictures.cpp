@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "media/asset_names.h"
+#include "media/card_decks.h"
 
 namespace dw {
 
@@ -131,6 +132,15 @@ QPixmap Pictures::Scaled(const QImage& source, QSize size, qreal dpr) const {
 QPixmap Pictures::Pixmap(const Picture& picture, QSize size, qreal dpr) {
   if (picture.kind == Picture::Kind::None || size.isEmpty() || !(dpr > 0)) return {};
   const QSize pixels(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)));
+  if (deck_ && (picture.kind == Picture::Kind::Back ||
+                (picture.kind == Picture::Kind::Card && picture.id >= 1 && picture.id <= JokerCode))) {
+    const QImage drawn = deck_->Render(picture.kind == Picture::Kind::Back ? 0 : picture.id, pixels);
+    if (!drawn.isNull()) {
+      QPixmap pm = QPixmap::fromImage(drawn);
+      pm.setDevicePixelRatio(dpr);
+      return pm;
+    }
+  }
   const int scale = picture.kind == Picture::Kind::FaceFile ? 1 : ScaleFor(NaturalSize(picture), pixels);
   QImage source = Source(picture, scale);
   // A missing sharper file falls back to the plain one.

@@ -16,10 +16,13 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 #include "core/view.h"
 
 namespace dw {
+
+class CardDeck;
 
 class Pictures {
  public:
@@ -34,6 +37,11 @@ class Pictures {
   // The program icon in every size the build drew, for the windows' icon.
   QIcon ProgramIcon() const;
 
+  // The cards and their back from a deck installed on the machine, drawn at the size asked for;
+  // nullptr for the program's own card sheet, which also gives what the deck lacks (a joker).
+  void SetDeck(std::shared_ptr<CardDeck> deck) { deck_ = std::move(deck); }
+  const CardDeck* Deck() const { return deck_.get(); }
+
  private:
   QImage Source(const Picture& picture, int scale);
   QImage File(const QString& path);
@@ -47,6 +55,7 @@ class Pictures {
   QString faceFilePath_;
   QDateTime faceFileModified_;
   QImage faceFile_;
+  std::shared_ptr<CardDeck> deck_;
 };
 
 }  // namespace dw

@@ -27,11 +27,13 @@
 #include "game/game_transcript.h"
 #include "game/human_play.h"
 #include "media/pictures.h"
+#include "ui/deck_choice.h"
 #include "ui/frm_about.h"
 #include "ui/frm_rules.h"
 #include "ui/frm_score.h"
 #include "ui/frm_selection.h"
 #include "ui/frm_stand.h"
+#include "ui/series_keeper.h"
 #include "ui/table_widgets.h"
 
 namespace dw {
@@ -84,13 +86,27 @@ QString PictureName(const Picture& p) {
 // quietly; the game never waits for it.
 class SeriesRecord : public EventObserver {
  public:
-  explicit SeriesRecord(const QString& path) : out_(path.toStdString(), std::ios::out | std::ios::trunc), writer_(out_) {}
+  // A resumed series appends to its record.
+  explicit SeriesRecord(const QString& path, bool append = false)
+      : out_(path.toStdString(), std::ios::out | (append ? std::ios::app : std::ios::trunc)), writer_(out_) {}
   bool ok() const { return out_.good(); }
   void OnEvent(std::string_view name, std::initializer_list<EventField> fields) override {
     if (!out_.good()) return;
+    if (menuCommand && name == "box") {
+      // A menu command's message box: no replay shows it again.
+      std::string line = JsonLine(name, fields);
+      line.insert(line.size() - 1, R"(,"menu":1)");
+      return Note(line);
+    }
     writer_.OnEvent(name, fields);
     out_.flush();
   }
+  void Note(const std::string& line) {
+    if (!out_.good()) return;
+    out_ << line << '\n';
+    out_.flush();
+  }
+  bool menuCommand = false;
 
  private:
   std::ofstream out_;
@@ -102,15 +118,17 @@ FrmMain::FrmMain(Pictures& pictures) : pictures_(pictures) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setAccessibleName(QStringLiteral("Dwelkin のテーブル"));
+  keeper_ = std::make_unique<SeriesKeeper>(*this);
+  decks_ = std::make_unique<DeckChoice>(*this);
   BuildControls();
   BuildMenus();
   DesignState();
   Relayout();
 }
 
-FrmMain::~FrmMain() {
-  if (table_ && record_) std::erase(table_->observers, record_.get());
-}
+// The table is made after the window and goes first, so the window must not reach it here; the
+// series record it may still hold is closed with the window.
+FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildControls() {
   surface_ = new TableSurface(this);
@@ -150,7 +168,7 @@ void FrmMain::BuildControls() {
     btnPlayerName_[s]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     btnPlayerName_[s]->setFocusPolicy(Qt::StrongFocus);
     connect(btnPlayerName_[s], &QToolButton::clicked, this, [this, s] {
-      if (table_) btnPlayerName_Click(*table_, s);
+      if (table_ && keeper_->Poke(s)) btnPlayerName_Click(*table_, s);
     });
   }
   for (int s = 1; s <= 5; ++s) imgThrownCard_[s] = new PictureBox(surface_);
@@ -160,17 +178,17 @@ void FrmMain::BuildControls() {
     imgCard_[k] = new HandCard(surface_, k);
     hand_.push_back(imgCard_[k]);
     connect(imgCard_[k], &PictureBox::clicked, this, [this, k] {
-      if (table_) imgCard_Click(*table_, k);
+      if (table_ && keeper_->AcceptsHuman()) imgCard_Click(*table_, k);
     });
     connect(imgCard_[k], &HandCard::pointed, this, [this](int k, int x, int y, Qt::MouseButtons b, Qt::KeyboardModifiers m) {
-      if (!table_) return;
+      if (!table_ || !keeper_->AcceptsHuman()) return;
       const double perPixel = layout::TwipsPerPixel / twips_.zoom;
       imgCard_MouseMove(*table_, k, static_cast<int>(b), static_cast<int>(m), static_cast<int>(x * perPixel),
                         static_cast<int>(y * perPixel));
     });
     // The keyboard's choice during play raises the card as the pointer does.
     connect(imgCard_[k], &HandCard::focused, this, [this](int k) {
-      if (table_) imgCard_MouseMove(*table_, k, 0, 0, 0, 0);
+      if (table_ && keeper_->AcceptsHuman()) imgCard_MouseMove(*table_, k, 0, 0, 0, 0);
     });
   }
   for (HandCard* c : hand_) c->SetRow(&hand_);
@@ -179,13 +197,13 @@ void FrmMain::BuildControls() {
   btnNotStand_ = new QPushButton(surface_);
   btnReStand_ = new QPushButton(surface_);
   connect(btnStand_, &QPushButton::clicked, this, [this] {
-    if (table_) btnStand_Click(*table_);
+    if (table_ && keeper_->AcceptsHuman()) btnStand_Click(*table_);
   });
   connect(btnNotStand_, &QPushButton::clicked, this, [this] {
-    if (table_) btnNotStand_Click(*table_);
+    if (table_ && keeper_->AcceptsHuman()) btnNotStand_Click(*table_);
   });
   connect(btnReStand_, &QPushButton::clicked, this, [this] {
-    if (table_) btnReStand_Click(*table_);
+    if (table_ && keeper_->AcceptsHuman()) btnReStand_Click(*table_);
   });
 
   lblJudge_ = new QLabel(surface_);
@@ -228,8 +246,9 @@ void FrmMain::BuildMenus() {
   item(game, Ctl::mnuGameGotcards, QStringLiteral("取ったカードのチェック(&G)..."), QKeySequence(Qt::CTRL | Qt::Key_G));
   item(game, Ctl::mnuGameUsedcards, QStringLiteral("既出カードのチェック(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C));
   item(game, Ctl::mnuGameScore, QStringLiteral("成績表(&R)..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-  game->addSeparator();
+  QAction* beforeQuit = game->addSeparator();
   item(game, Ctl::mnuGameQuit, QStringLiteral("終了(&Q)"));
+  keeper_->AddMenuItems(game, beforeQuit);
 
   QMenu* option = bar->addMenu(QStringLiteral("オプション(&O)"));
   QMenu* speed = option->addMenu(QStringLiteral("スピード(&S)"));
@@ -256,6 +275,8 @@ void FrmMain::BuildMenus() {
     const int percent = zooms[z].first;
     connect(a, &QAction::triggered, this, [this, percent] { SetZoom(percent); });
   }
+  view->addSeparator();
+  decks_->AddMenu(view);
 
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
   item(help, Ctl::mnuHelpHelp, QStringLiteral("Vordaneのヘルプ(&N)..."));
@@ -316,6 +337,8 @@ void FrmMain::Attach(Table* table) {
   const std::string zoom = t.store.GetSetting(OptionSection, ZoomKey, "100");
   SetZoom(zoom == "150" ? 150 : zoom == "200" ? 200 : 100);
   t.GameStopped = True;
+  decks_->Attach(t);
+  keeper_->Attach(t);
 }
 
 void FrmMain::SetRecordFolder(const QString& folder) { recordFolder_ = folder; }
@@ -383,7 +406,11 @@ void FrmMain::Changed(Ctl c, int i, Prop what) {
   Apply(c, i, what);
   if (table_) ReportViewChange(*table_, c, i, what);
   // The series is over once Start is usable again.
-  if (c == Ctl::mnuGameStart && what == Prop::Enabled && State(c).enabled) EndRecord();
+  if (c == Ctl::mnuGameStart && what == Prop::Enabled && State(c).enabled) {
+    keeper_->SeriesOver();
+    EndRecord();
+  }
+  keeper_->ViewChanged(c, what);
 }
 
 void FrmMain::Apply(Ctl c, int i, Prop what) {
@@ -468,7 +495,7 @@ void FrmMain::Apply(Ctl c, int i, Prop what) {
 }
 
 void FrmMain::ApplyPicture(Ctl c, int i) {
-  const Picture& p = State(c, i).picture;
+  const Picture p = keeper_->Shown(c, i, State(c, i).picture);
   const qreal dpr = devicePixelRatioF();
   if (c == Ctl::btnPlayerName) {
     QToolButton* b = btnPlayerName_[i];
@@ -536,6 +563,10 @@ void FrmMain::ApplyAccessibleName(Ctl c, int i) {
 void FrmMain::MenuCommand(Ctl c) {
   if (!table_ || closing_) return;
   Table& t = *table_;
+  if (keeper_->Command(c)) {
+    SyncMenuChecks();
+    return;
+  }
   switch (c) {
     case Ctl::mnuGameStart:
       if (!State(Ctl::mnuGameStart).enabled) break;
@@ -617,6 +648,7 @@ void FrmMain::StartSeries() {
   if (nextSeed_) *nextSeed_ += 1;
   // Every series plays under a seed of its own, so that the record replays it exactly.
   t.host.SetFixedSeed(seed);
+  keeper_->SeriesStarting();
   BeginRecord(seed);
   ReportSeriesStart(t, seed);
   StartGame(t);
@@ -642,6 +674,32 @@ void FrmMain::EndRecord() {
   record_.reset();
 }
 
+bool FrmMain::ContinueRecord(const QString& path) {
+  EndRecord();
+  record_ = std::make_unique<SeriesRecord>(path, true);
+  if (record_->ok()) return true;
+  record_.reset();
+  return false;
+}
+
+void FrmMain::ListenRecord() {
+  if (table_ && record_ && std::find(table_->observers.begin(), table_->observers.end(), record_.get()) == table_->observers.end())
+    table_->observers.push_back(record_.get());
+}
+
+EventObserver* FrmMain::RecordObserver() { return record_.get(); }
+
+void FrmMain::NoteInRecord(const std::string& line) {
+  if (record_) record_->Note(line);
+}
+
+void FrmMain::TagMenuBoxes(bool on) {
+  if (record_) record_->menuCommand = on;
+}
+
+// A replay wrote into a sealed store, which forgets it: the card deck chosen meanwhile is kept.
+void FrmMain::ReplayFinished() { decks_->Save(); }
+
 void FrmMain::PrintOnSurface(int left, int top, std::string_view text) { surface_->Print({left, top, Q(text)}); }
 void FrmMain::ClearSurface() { surface_->Clear(); }
 
@@ -660,6 +718,8 @@ QString FrmMain::TabTable(const QString& text, bool everyTabAColumn) {
 
 MsgBoxResult FrmMain::MsgBox(std::string_view text, MsgBoxStyle style, std::string_view title) {
   if (table_) ReportMessageBox(*table_, title, text);
+  // A series played through at once answers its boxes unseen.
+  if (keeper_->AnswersBoxes()) return MsgBoxResult::Ok;
   const MsgBoxResult dismissed = style == MsgBoxStyle::OkCancel ? MsgBoxResult::Cancel : MsgBoxResult::Ok;
   if (closing_) return dismissed;
   QString body = Q(text);
@@ -686,6 +746,7 @@ MsgBoxResult FrmMain::MsgBox(std::string_view text, MsgBoxStyle style, std::stri
 
 BidDialogResult FrmMain::ShowBidDialog(BidDialogMode mode, int disabledMark) {
   if (closing_) return {};
+  if (const auto recorded = keeper_->BidAnswer(mode)) return *recorded;
   return Stand().Show(mode, disabledMark);
 }
 void FrmMain::CloseBidDialog() {
@@ -717,6 +778,7 @@ void FrmMain::CloseDialogs() {
 void FrmMain::closeEvent(QCloseEvent* event) {
   if (!closing_) {
     closing_ = true;
+    keeper_->Closing();
     if (table_) {
       Table& t = *table_;
       t.GameStopped = True;

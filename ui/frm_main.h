@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/events.h"
 #include "core/view.h"
 #include "ui/twips.h"
 
@@ -33,6 +34,8 @@ class FrmScore;
 class FrmSelection;
 class FrmStand;
 class SeriesRecord;
+class SeriesKeeper;
+class DeckChoice;
 class TableSurface;
 class PictureBox;
 class HandCard;
@@ -65,6 +68,9 @@ class FrmMain : public QMainWindow, public View {
   void SetFirstSeed(std::uint64_t seed) { nextSeed_ = seed; }
   // The folder of the series records; empty to keep none (tests).
   void SetRecordFolder(const QString& folder);
+  // The last trick, resume and replay, and the card decks (ui/series_keeper.h, ui/deck_choice.h).
+  SeriesKeeper& Keeper() { return *keeper_; }
+  DeckChoice& Decks() { return *decks_; }
 
   void SetZoom(int percent);  // 100, 150 or 200
   int ZoomPercent() const { return static_cast<int>(twips_.zoom * 100 + 0.5); }
@@ -87,6 +93,9 @@ class FrmMain : public QMainWindow, public View {
   bool event(QEvent* e) override;
 
  private:
+  friend class SeriesKeeper;
+  friend class DeckChoice;
+
   void BuildControls();
   void BuildMenus();
   void DesignState();
@@ -100,6 +109,14 @@ class FrmMain : public QMainWindow, public View {
   void CloseDialogs();
   void BeginRecord(std::uint64_t seed);
   void EndRecord();
+  // For the keeper: the record of a resumed series goes on in its file; it hears the table's events
+  // once ListenRecord is called. Lines the window alone writes go in with NoteInRecord.
+  bool ContinueRecord(const QString& path);
+  void ListenRecord();
+  EventObserver* RecordObserver();
+  void NoteInRecord(const std::string& line);
+  void TagMenuBoxes(bool on);
+  void ReplayFinished();
   static QString TabTable(const QString& text, bool everyTabAColumn);
 
   Pictures& pictures_;
@@ -109,6 +126,8 @@ class FrmMain : public QMainWindow, public View {
   std::optional<std::uint64_t> nextSeed_;
   QString recordFolder_;
   std::unique_ptr<SeriesRecord> record_;
+  std::unique_ptr<SeriesKeeper> keeper_;
+  std::unique_ptr<DeckChoice> decks_;
 
   TableSurface* surface_ = nullptr;
   std::array<QToolButton*, 6> btnPlayerName_{};
