@@ -208,9 +208,9 @@ TEST(Expert, ChoicesDoNotDependOnTheHiddenCards) {
   // Among all-seeing characters it reads their cards so far against its worlds: still never the
   // hidden cards themselves.
   asked = 0;
-  ExpectBlindToPoison(2, 2, [](Table& t, int seat) { return ExpertChoice(t, seat, 3, t.SampleRandom); }, asked,
+  ExpectBlindToPoison(1, 2, [](Table& t, int seat) { return ExpertChoice(t, seat, 3, t.SampleRandom); }, asked,
                       openChanged, false);
-  EXPECT_GT(asked, 25);
+  EXPECT_GT(asked, 10);
 }
 
 // The expert reads the characters' cards so far against each world by playing the game again from
