@@ -23,7 +23,7 @@
 namespace dw {
 
 // Worlds per expert decision when the table's ExpertWorlds is 0.
-inline constexpr int DefaultExpertWorlds = 50;
+inline constexpr int DefaultExpertWorlds = 100;
 // The play path the expert plays its own later cards by in the worlds, and the seats without a
 // character.
 inline constexpr PlayPath ExpertFastPath = PathA;
