@@ -1,5 +1,6 @@
 #include "ai/expert.h"
 
+#include <cmath>
 #include <vector>
 
 #include "ai/evaluation.h"
@@ -12,8 +13,6 @@ namespace dw {
 
 namespace {
 
-constexpr long PointWeight = 100, PictureCardWeight = 30;
-
 // The cards the seat may play: the computer's rules for seats 1..4, the human's for seat 5 (where
 // the request joker may always be played as a pass).
 int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
@@ -23,16 +22,6 @@ int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
     if (t.Player[seat].Hand[k] != NoCard && HumanRefusal(t, k) == Refusal::None && !BreaksFollowSuit(t, k))
       slots[n++] = k;
   return n;
-}
-
-// What a world's end is worth to the seat: its points, and a little for each picture card its side
-// took, which tells a narrow loss from a heavy one and a safe win from a close one.
-long Worth(int points, const Table& end, int seat) {
-  const bool vordaneSide = seat == end.VordaneSeat || seat == end.AideSeat;
-  int taken = 0;
-  for (int s = 1; s <= 5; ++s)
-    if ((s == end.VordaneSeat || s == end.AideSeat) == vordaneSide) taken += GotCount(end, s);
-  return PointWeight * points + PictureCardWeight * taken;
 }
 
 }  // namespace
@@ -50,17 +39,44 @@ CardChoice ExpertChoice(Table& t, int seat, int worlds, Random& r) {
   if (n == 1) return {slots[0], ChoiceStage::Strategy};
 
   const WorldSampler sampler(t, seat);
-  RolloutTable rollout;
+  RolloutTable rollout(ExpertPlan);
+
+  // The worlds, and how well each agrees with the characters' cards so far: a character that sees
+  // every hand plays as the hands dictate, so a world in which it would have played otherwise is
+  // the less likely the more often that happened. Fair characters and the built-in player tell
+  // nothing of the sort; their worlds are taken as drawn.
+  const int drawn = t.FairPlay == 0 ? worlds * ExpertWorldsDrawn : worlds;
+  std::vector<World> pool(static_cast<std::size_t>(drawn));
+  std::vector<double> weight(pool.size(), 1.0);
+  double sum = 0;
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    sampler.Sample(r, pool[i]);
+    if (drawn > worlds) weight[i] = std::pow(MismatchLikelihood, rollout.Mismatches(t, pool[i], seat, MismatchCap));
+    sum += weight[i];
+  }
+  std::vector<std::size_t> chosen;
+  if (drawn == worlds) {
+    for (std::size_t i = 0; i < pool.size(); ++i) chosen.push_back(i);
+  } else {
+    // `worlds` of them in proportion to their weights (systematic resampling, from one offset).
+    const double step = sum / worlds;
+    double at = Uniform(r) * step, passed = 0;
+    std::size_t i = 0;
+    for (int k = 0; k < worlds; ++k, at += step) {
+      while (i + 1 < pool.size() && passed + weight[i] <= at) passed += weight[i++];
+      chosen.push_back(i);
+    }
+  }
+
   std::array<long, 10> total{};
-  World w;
-  for (int i = 0; i < worlds; ++i) {
-    sampler.Sample(r, w);
+  for (const std::size_t i : chosen) {
+    const World& w = pool[i];
     // Every card meets the same world, and the fair characters in it the same draws.
     const std::uint64_t stream = r.Bits();
     for (int j = 0; j < n; ++j) {
       rollout.Load(t, w, seat);
       Random inner(stream);
-      total[j] += Worth(rollout.PlayOut(slots[j], seat, ExpertFastPath, inner)[seat], rollout.table(), seat);
+      total[j] += rollout.Value(slots[j], seat, inner);
     }
   }
   int best = 0;

@@ -58,7 +58,7 @@ struct RolloutTable::Doubles {
   Table table{view, host, store, media};
 };
 
-RolloutTable::RolloutTable() : d_(std::make_unique<Doubles>()) {}
+RolloutTable::RolloutTable(const RolloutPlan& plan) : d_(std::make_unique<Doubles>()), plan_(plan) {}
 RolloutTable::~RolloutTable() = default;
 Table& RolloutTable::table() { return d_->table; }
 
@@ -98,37 +98,211 @@ void RolloutTable::Load(const Table& from, const World& w, int seat) {
   t.ExpertSeat = {};
 }
 
-std::array<int, 6> RolloutTable::PlayOut(int slot, int self, PlayPath fastPath, Random& r) {
+namespace {
+
+// What a card changes at a rollout table, kept to try a card and take it back.
+struct PlayState {
+  std::array<Card, 6> played;
+  std::array<std::array<Card, 11>, 6> hands;
+  std::array<std::array<Card, 21>, 6> got;
+  std::array<i16, 6> suspicion;
+  std::array<i16, 54> used;
+  std::array<i16, 5> leadCount;
+  std::array<std::uint8_t, 6> voids;
+  i16 trickNo, cardsInTrick, trickLeader, ledSuit, currentSeat, aideRevealed;
+
+  void Save(const Table& t) {
+    for (int s = 0; s <= 5; ++s) {
+      const PlayerRecord& p = t.Player[s];
+      played[s] = p.PlayedCard;
+      hands[s] = p.Hand;
+      got[s] = p.GotCards;
+      suspicion[s] = p.AideSuspicion;
+    }
+    used = t.UsedCards;
+    leadCount = t.LeadCount;
+    voids = t.VoidSuits;
+    trickNo = t.TrickNo;
+    cardsInTrick = t.CardsInTrick;
+    trickLeader = t.TrickLeader;
+    ledSuit = t.LedSuit;
+    currentSeat = t.CurrentSeat;
+    aideRevealed = t.AideRevealed;
+  }
+  void Restore(Table& t) const {
+    for (int s = 0; s <= 5; ++s) {
+      PlayerRecord& p = t.Player[s];
+      p.PlayedCard = played[s];
+      p.Hand = hands[s];
+      p.GotCards = got[s];
+      p.AideSuspicion = suspicion[s];
+    }
+    t.UsedCards = used;
+    t.LeadCount = leadCount;
+    t.VoidSuits = voids;
+    t.TrickNo = trickNo;
+    t.CardsInTrick = cardsInTrick;
+    t.TrickLeader = trickLeader;
+    t.LedSuit = ledSuit;
+    t.CurrentSeat = currentSeat;
+    t.AideRevealed = aideRevealed;
+  }
+};
+
+bool SameSide(const Table& t, int a, int b) {
+  return (a == t.VordaneSeat || a == t.AideSeat) == (b == t.VordaneSeat || b == t.AideSeat);
+}
+
+int CardsHeld(const Table& t, int seat) {
+  int n = 0;
+  for (int k = 1; k <= 10; ++k) n += t.Player[seat].Hand[k] != NoCard;
+  return n;
+}
+
+}  // namespace
+
+// The turn after a card: the next seat of the trick, or the taker of a complete trick leading the
+// next one; false once the tenth trick is gathered.
+bool RolloutTable::NextTurn() {
   Table& t = d_->table;
-  RolloutThrow(t, t.CurrentSeat, slot);
+  if (t.CardsInTrick >= 5) {
+    const int winner = RolloutGather(t);
+    if (++t.TrickNo > 10) return false;
+    t.CardsInTrick = 1;
+    t.CurrentSeat = static_cast<i16>(winner);
+  } else {
+    ++t.CardsInTrick;
+    t.CurrentSeat = static_cast<i16>(t.CurrentSeat % 5 + 1);
+  }
+  return true;
+}
+
+// The card of a seat other than `self`: its character's, or any card it may play without one.
+int RolloutTable::OtherSlot(int s, Random& r) {
+  Table& t = d_->table;
+  const int cpNo = t.Player[s].CpNo;
+  if (cpNo == 0) {
+    // A seat without a character is taken for the built-in player: any card it may play.
+    std::array<int, 10> slots{};
+    const int n = ComputerCandidates(t, s, slots);
+    return n > 0 ? slots[r.Bits() % static_cast<std::uint64_t>(n)] : 0;
+  }
+  if (t.FairPlay != 0) return FairChoice(t, s, FairWorldsInRollouts, r, PlayPathOf(cpNo)).slot;
+  return ChooseComputerCard(t, s).slot;
+}
+
+// Plays the other seats until it is `self`'s turn (true) or the game is over (false).
+bool RolloutTable::RunToSelf(int self, Random& r) {
+  Table& t = d_->table;
+  while (NextTurn()) {
+    const int s = t.CurrentSeat;
+    if (s == self) return true;
+    const int slot = OtherSlot(s, r);
+    if (slot < 1) return false;  // an empty hand: a position that does not add up
+    RolloutThrow(t, s, slot);
+  }
+  return false;
+}
+
+long RolloutTable::Continue(int self, Random& r) {
+  Table& t = d_->table;
   for (;;) {
+    if (!RunToSelf(self, r)) return WorldWorth(t, self, plan_.pictureWeight);
+    if (CardsHeld(t, self) <= plan_.searchCards) break;
+    const int slot = ChooseComputerCard(t, self, plan_.path).slot;
+    if (slot < 1) return WorldWorth(t, self, plan_.pictureWeight);
+    RolloutThrow(t, self, slot);
+  }
+  // Near the end every line of its own cards is tried, the others answering as they would.
+  std::array<int, 10> slots{};
+  const int n = ComputerCandidates(t, self, slots);
+  if (n == 0) return WorldWorth(t, self, plan_.pictureWeight);
+  PlayState before;
+  before.Save(t);
+  const Random stream = r;
+  long best = 0;
+  for (int j = 0; j < n; ++j) {
+    Random inner = stream;
+    RolloutThrow(t, self, slots[j]);
+    const long v = Continue(self, inner);
+    before.Restore(t);
+    if (j == 0 || v > best) best = v;
+  }
+  return best;
+}
+
+long RolloutTable::Value(int slot, int self, Random& r) {
+  RolloutThrow(d_->table, d_->table.CurrentSeat, slot);
+  return Continue(self, r);
+}
+
+int RolloutTable::Mismatches(const Table& from, const World& w, int seat, int cap) {
+  const Table::PlayLog& log = from.Plays;
+  if (from.TrickNo < 1 || from.TrickNo > 10 || log.plays != (from.TrickNo - 1) * 5 + from.CardsInTrick - 1) return 0;
+  Load(from, w, seat);
+  Table& t = d_->table;
+  // Every seat's hand as it was at the first card: what it holds now and what it played since.
+  for (int s = 1; s <= 5; ++s) {
+    PlayerRecord& p = t.Player[s];
+    std::array<Card, 10> cards{};
+    int n = 0;
+    for (int k = 1; k <= 10; ++k)
+      if (p.Hand[k] != NoCard && n < 10) cards[n++] = p.Hand[k];
+    for (int trick = 1; trick <= from.TrickNo; ++trick)
+      if (log.cards[trick][s] != NoCard && n < 10) cards[n++] = log.cards[trick][s];
+    std::sort(cards.begin(), cards.begin() + n);
+    p.Hand.fill(NoCard);
+    for (int k = 0; k < n; ++k) p.Hand[k + 1] = cards[k];
+    p.PlayedCard = NoCard;
+    p.GotCards.fill(NoCard);
+    p.AideSuspicion = log.startSuspicion[s];
+  }
+  t.UsedCards = log.startUsed;
+  t.LeadCount.fill(0);
+  t.VoidSuits.fill(0);
+  t.AideRevealed = False;
+  t.TrickNo = 1;
+  t.CardsInTrick = 1;
+  t.LedSuit = 0;
+  t.TrickLeader = log.leader[1];
+  t.CurrentSeat = log.leader[1];
+  // The cards again in their order, each character's own choice beside the card it played.
+  int misses = 0;
+  for (int played = 0; played < log.plays; ++played) {
+    const int s = t.CurrentSeat;
+    if (s < 1 || s > 5) return cap;
+    const Card card = log.cards[t.TrickNo][s];
+    if (s != seat && t.Player[s].CpNo != 0 && from.ExpertSeat[s] == 0) {
+      const int chosen = ChooseComputerCard(t, s).slot;
+      if (chosen < 1 || t.Player[s].Hand[chosen] != card) {
+        if (++misses >= cap) return cap;
+      }
+    }
+    int slot = 0;
+    for (int k = 1; k <= 10 && slot == 0; ++k)
+      if (t.Player[s].Hand[k] == card) slot = k;
+    if (slot == 0) return cap;
+    RolloutThrow(t, s, slot);
+    if (t.CardsInTrick == 1) t.LedSuit = log.ledSuit[t.TrickNo];
     if (t.CardsInTrick >= 5) {
-      const int winner = RolloutGather(t);
-      if (++t.TrickNo > 10) break;
+      RolloutGather(t);
+      ++t.TrickNo;
       t.CardsInTrick = 1;
-      t.CurrentSeat = static_cast<i16>(winner);
+      t.TrickLeader = t.CurrentSeat;
     } else {
       ++t.CardsInTrick;
-      t.CurrentSeat = static_cast<i16>(t.CurrentSeat % 5 + 1);
+      t.CurrentSeat = static_cast<i16>(s % 5 + 1);
     }
-    const int s = t.CurrentSeat;
-    const int cpNo = t.Player[s].CpNo;
-    CardChoice c;
-    if (s == self) {
-      c = ChooseComputerCard(t, s, fastPath);
-    } else if (cpNo == 0) {
-      // A seat without a character is taken for the built-in player: any card it may play.
-      std::array<int, 10> slots{};
-      const int n = ComputerCandidates(t, s, slots);
-      c.slot = n > 0 ? slots[r.Bits() % static_cast<std::uint64_t>(n)] : 0;
-    }
-    else if (t.FairPlay != 0) c = FairChoice(t, s, FairWorldsInRollouts, r, PlayPathOf(cpNo));
-    else c = ChooseComputerCard(t, s);
-    if (c.slot < 1) break;  // an empty hand: a position that does not add up
-    RolloutThrow(t, s, c.slot);
   }
-  const GameResult result = ResultOfGame(t);
-  return result.points;
+  return misses;
+}
+
+long WorldWorth(const Table& end, int seat, int pictureWeight) {
+  const GameResult result = ResultOfGame(end);
+  int taken = 0;
+  for (int s = 1; s <= 5; ++s)
+    if (SameSide(end, s, seat)) taken += GotCount(end, s);
+  return 100L * result.points[seat] + static_cast<long>(pictureWeight) * taken;
 }
 
 void RolloutThrow(Table& t, int seat, int slot) {

@@ -12,9 +12,20 @@
 
 namespace dw {
 
+// How the seat that rolls the worlds out plays its own later cards there, and what an end is worth.
+struct RolloutPlan {
+  PlayPath path = PathA;   // its cards by this play path,
+  int searchCards = 0;     // but with this many cards in hand or fewer every line of them is tried
+  int pictureWeight = 30;  // a picture card its side took at the end, against 100 a point
+};
+
+// What the end of a game is worth to the seat: 100 a point, and `pictureWeight` for each picture
+// card its side took, which tells a narrow loss from a heavy one and a safe win from a close one.
+long WorldWorth(const Table& end, int seat, int pictureWeight);
+
 class RolloutTable {
  public:
-  RolloutTable();
+  explicit RolloutTable(const RolloutPlan& plan = {});
   ~RolloutTable();
   RolloutTable(const RolloutTable&) = delete;
   RolloutTable& operator=(const RolloutTable&) = delete;
@@ -22,16 +33,28 @@ class RolloutTable {
   // The position of the real table, with the world in place of what `seat` cannot see.
   void Load(const Table& from, const World& w, int seat);
   // Plays the slot for the current seat, then every card to the end of the game: the seat `self`
-  // by the fast path, the others by their characters (fair ones when the table plays fair, drawing
+  // by the plan, the others by their characters (fair ones when the table plays fair, drawing
   // their worlds from `r`), a seat without a character by any card it may play (drawn from `r`, as
-  // the built-in player does). Answers the points of seats 1..5.
-  std::array<int, 6> PlayOut(int slot, int self, PlayPath fastPath, Random& r);
+  // the built-in player does). Answers WorldWorth of the end for `self` (the best of the lines it
+  // tries near the end).
+  long Value(int slot, int self, Random& r);
+
+  // How many of the characters' cards of this game so far (up to `cap`) their characters would not
+  // have played in the world: the play replayed from the first card with the world's hands, each
+  // character choosing as it does at an open table. 0 when the table keeps no complete record.
+  int Mismatches(const Table& from, const World& w, int seat, int cap);
 
   Table& table();
 
  private:
+  bool NextTurn();
+  int OtherSlot(int seat, Random& r);
+  bool RunToSelf(int self, Random& r);
+  long Continue(int self, Random& r);
+
   struct Doubles;
   std::unique_ptr<Doubles> d_;
+  RolloutPlan plan_;
 };
 
 // The state changes of playing Hand(slot) of the seat, as ThrowCard makes them.

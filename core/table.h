@@ -127,6 +127,17 @@ struct Table : RuleVariables, Options {
   // Set as cards are played and turned up, cleared by InitNewGame.
   std::array<std::uint8_t, 6> VoidSuits{};  // 1..5
   std::uint64_t TurnedUpCards = 0;
+  // The card play of this game as every seat saw it, which the expert reads the other seats' cards
+  // from: the card of each seat in each trick, the trick's leader and the suit it asked for, and
+  // the seats' suspicions and the cards seen when the first card was played. Kept by ThrowCard.
+  struct PlayLog {
+    std::array<std::array<Card, 6>, 11> cards{};  // [trick 1..10][seat 1..5]
+    std::array<i16, 11> leader{};
+    std::array<i16, 11> ledSuit{};
+    std::array<i16, 6> startSuspicion{};
+    std::array<i16, 54> startUsed{};
+    int plays = 0;  // cards played this game
+  } Plays;
   // Where the deals come from: when set and it fills the deck (codes in 1..DeckSize, positions 1..
   // DeckSize, dealt ten to a seat and the rest to the widow), DealCards deals that deck instead of
   // shuffling (the simulator's duplicate play).

@@ -89,6 +89,11 @@ void ThrowCard(Table& t, int seat, int slot) {
   PlayerRecord& p = t.Player[seat];
   const Card c = p.Hand[slot];
   if (c == NoCard) return;
+  if (t.TrickNo == 1 && t.CardsInTrick == 1) {
+    t.Plays = {};
+    for (int s = 1; s <= 5; ++s) t.Plays.startSuspicion[s] = t.Player[s].AideSuspicion;
+    t.Plays.startUsed = t.UsedCards;
+  }
 
   p.PlayedCard = c;
   t.view.SetPicture(Ctl::imgThrownCard, seat, Picture::OfCard(c));
@@ -99,6 +104,14 @@ void ThrowCard(Table& t, int seat, int slot) {
   if (t.CardsInTrick == 1) {
     Lead(t, seat, c);
     if (t.GameStopped != 0) return;  // stopped while the request was announced: the table is cleared
+  }
+  if (t.TrickNo >= 1 && t.TrickNo <= 10) {
+    if (t.CardsInTrick == 1) {
+      t.Plays.leader[t.TrickNo] = static_cast<i16>(seat);
+      t.Plays.ledSuit[t.TrickNo] = t.LedSuit;
+    }
+    t.Plays.cards[t.TrickNo][seat] = c;
+    ++t.Plays.plays;
   }
   if (t.Wants("play"))
     t.Emit("play", EventField{"game", long(t.GameNo)}, EventField{"trick", long(t.TrickNo)},

@@ -100,7 +100,8 @@ void PlayOutGame(Table& t, const std::function<void(int seat)>& turn) {
 PlaySnapshot PlaySnapshot::Of(const Table& t) {
   return {t.Player,     t.UsedCards,   t.TrickNo,     t.CardsInTrick, t.TrickLeader,  t.LedSuit,
           t.Trump,      t.DeclaredCount, t.VordaneSeat, t.CurrentSeat, t.AideSeat,     t.AideRevealed,
-          t.GameStopped, t.AideCard,   t.Widow,       t.LeadCount,    static_cast<const RuleVariables&>(t)};
+          t.GameStopped, t.AideCard,   t.Widow,       t.LeadCount,    static_cast<const RuleVariables&>(t),
+          t.Plays};
 }
 
 void PlaySnapshot::Restore(Table& t) const {
@@ -117,6 +118,7 @@ void PlaySnapshot::Restore(Table& t) const {
   t.Widow = Widow;
   t.LeadCount = LeadCount;
   static_cast<RuleVariables&>(t) = rules;
+  t.Plays = Plays;
 }
 
 bool PlaySnapshot::SameState(const PlaySnapshot& o) const {

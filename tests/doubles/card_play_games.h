@@ -27,6 +27,7 @@ struct PlaySnapshot {
   std::array<Card, 4> Widow;
   std::array<i16, 5> LeadCount;
   RuleVariables rules;
+  Table::PlayLog Plays;
 
   static PlaySnapshot Of(const Table& t);
   void Restore(Table& t) const;

@@ -8,6 +8,7 @@
 #include "ai/computer_throw.h"
 #include "ai/expert.h"
 #include "ai/fair.h"
+#include "ai/rollout.h"
 #include "ai/worlds.h"
 #include "core/legality.h"
 #include "tests/doubles/card_names.h"
@@ -157,10 +158,11 @@ void Poison(Table& t, int seat, Random& r) {
   }
 }
 
-// Plays random games at a table whose discards lie face down; at every turn with a choice the
-// decision is asked again after each of several poisonings, the sample stream set back each time.
+// Plays random games at a table whose discards lie face down, among fair characters or all-seeing
+// ones; at every turn with a choice the decision is asked again after each of several poisonings,
+// the sample stream set back each time.
 template <typename Decide>
-void ExpectBlindToPoison(int games, int poisonings, Decide decide, int& asked, int& openChanged) {
+void ExpectBlindToPoison(int games, int poisonings, Decide decide, int& asked, int& openChanged, bool fair = true) {
   for (int game = 0; game < games; ++game) {
     TestTable tt(game + 1);
     tt.view.recording = false;
@@ -168,7 +170,7 @@ void ExpectBlindToPoison(int games, int poisonings, Decide decide, int& asked, i
     Random r(300 + game);
     DealRandomGame(t, r);
     t.HideCards = True;
-    t.FairPlay = True;
+    t.FairPlay = fair ? True : False;
     t.SampleRandom.Seed(900 + game);
     PlayOutGame(t, [&](int seat) {
       std::array<int, 10> slots{};
@@ -203,6 +205,48 @@ TEST(Expert, ChoicesDoNotDependOnTheHiddenCards) {
   ExpectBlindToPoison(2, 2, [](Table& t, int seat) { return ExpertChoice(t, seat, 3, t.SampleRandom); }, asked,
                       openChanged);
   EXPECT_GT(asked, 25);
+  // Among all-seeing characters it reads their cards so far against its worlds: still never the
+  // hidden cards themselves.
+  asked = 0;
+  ExpectBlindToPoison(1, 2, [](Table& t, int seat) { return ExpertChoice(t, seat, 3, t.SampleRandom); }, asked,
+                      openChanged, false);
+  EXPECT_GT(asked, 10);
+}
+
+// The expert reads the characters' cards so far against each world by playing the game again from
+// its first card: with the true hands every character's card comes out again, with the hidden
+// hands dealt anew many do not.
+TEST(Expert, ReplaysTheGameSoFarAsTheCharactersPlayedIt) {
+  int asked = 0, poisonedMissed = 0;
+  for (int game = 0; game < 20; ++game) {
+    TestTable tt(game + 1);
+    tt.view.recording = false;
+    Table& t = tt.table;
+    Random r(500 + game);
+    DealRandomGame(t, r);
+    RolloutTable rollout;
+    PlayOutGame(t, [&](int seat) {
+      if (t.TrickNo > 1 || t.CardsInTrick > 1) {
+        ASSERT_EQ(t.Plays.plays, (t.TrickNo - 1) * 5 + t.CardsInTrick - 1);
+        World w;
+        for (int s = 1; s <= 5; ++s) w.hands[s] = t.Player[s].Hand;
+        w.widow = t.Widow;
+        w.aideSeat = t.AideSeat;
+        ASSERT_EQ(rollout.Mismatches(t, w, seat, 99), 0) << "game " << game << " trick " << t.TrickNo;
+        const PlaySnapshot real = PlaySnapshot::Of(t);
+        Poison(t, seat, r);
+        for (int s = 1; s <= 5; ++s) w.hands[s] = t.Player[s].Hand;
+        w.widow = t.Widow;
+        w.aideSeat = t.AideSeat;
+        real.Restore(t);
+        poisonedMissed += rollout.Mismatches(t, w, seat, 99) > 0;
+        ++asked;
+      }
+      ComputerThrow(t, seat);
+    });
+  }
+  EXPECT_EQ(asked, 20 * 49);
+  EXPECT_GT(poisonedMissed, asked / 2);
 }
 
 TEST(FairPlay, OffByDefaultAndTheSameChoiceUnderTheSameSeed) {
