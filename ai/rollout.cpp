@@ -93,6 +93,7 @@ void RolloutTable::Load(const Table& from, const World& w, int seat) {
   t.AideRevealed = from.AideRevealed;
   t.LeadCount = from.LeadCount;
   t.FairPlay = from.FairPlay;
+  t.KeepPlayLog = from.KeepPlayLog;
   t.VoidSuits = from.VoidSuits;
   t.TurnedUpCards = from.TurnedUpCards;
   t.ExpertSeat = {};

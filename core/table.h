@@ -121,6 +121,7 @@ struct Table : RuleVariables, Options {
   i16 FairWorlds = 0;
   std::array<i16, 6> ExpertSeat{};  // 1..5
   i16 ExpertWorlds = 0;             // worlds per expert decision; 0: the default count
+  i16 KeepPlayLog = False;          // ThrowCard keeps Plays and VoidSuits (below)
   Random SampleRandom;
   // What every seat has seen of this game besides the cards on the table: the suits each seat
   // failed to follow (bit 1 << suit), and the widow cards turned up under NoVordane (bit 1 << card).
@@ -129,7 +130,9 @@ struct Table : RuleVariables, Options {
   std::uint64_t TurnedUpCards = 0;
   // The card play of this game as every seat saw it, which the expert reads the other seats' cards
   // from: the card of each seat in each trick, the trick's leader and the suit it asked for, and
-  // the seats' suspicions and the cards seen when the first card was played. Kept by ThrowCard.
+  // the seats' suspicions and the cards seen when the first card was played. ThrowCard keeps it,
+  // and the VoidSuits, only at a table with KeepPlayLog set (by whoever reads them: fair play and
+  // the expert), so a table of all-seeing characters plays its cards without the bookkeeping.
   struct PlayLog {
     std::array<std::array<Card, 6>, 11> cards{};  // [trick 1..10][seat 1..5]
     std::array<i16, 11> leader{};

@@ -14,20 +14,7 @@ std::string_view CtlName(Ctl c) {
   return names[static_cast<std::size_t>(c)];
 }
 
-void View::SetCaption(Ctl c, int i, std::string_view text) {
-  if (kept_.Keeps(c, Prop::Caption)) Mutable(c, i).caption.assign(text);
-  Notify(c, i, Prop::Caption);
-}
-
-void View::SetPicture(Ctl c, int i, const Picture& p) {
-  if (kept_.Keeps(c, Prop::Picture)) {
-    Picture& kept = Mutable(c, i).picture;
-    kept.kind = p.kind;
-    kept.id = p.id;
-    if (!kept.file.empty() || !p.file.empty()) kept.file = p.file;  // most pictures name no file
-  }
-  Notify(c, i, Prop::Picture);
-}
+void View::KeepFile(Picture& kept, const std::string& file) { kept.file = file; }
 
 MirrorMask ReadBackMirror() {
   MirrorMask m;

@@ -98,8 +98,28 @@ class View {
   View() = default;  // keeps every property
   virtual ~View() = default;
 
-  void SetCaption(Ctl c, int i, std::string_view text);
-  void SetPicture(Ctl c, int i, const Picture& p);
+  // The setters are inline: most properties are neither kept nor told, and a set of one of them
+  // costs two tests where the game sets it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"  // a false alarm of GCC 12 on a string's assign, inlined
+#endif
+  void SetCaption(Ctl c, int i, std::string_view text) {
+    if (kept_.Keeps(c, Prop::Caption)) Mutable(c, i).caption.assign(text);
+    Notify(c, i, Prop::Caption);
+  }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+  void SetPicture(Ctl c, int i, const Picture& p) {
+    if (kept_.Keeps(c, Prop::Picture)) {
+      Picture& kept = Mutable(c, i).picture;
+      kept.kind = p.kind;
+      kept.id = p.id;
+      if (!kept.file.empty() || !p.file.empty()) KeepFile(kept, p.file);  // most pictures name no file
+    }
+    Notify(c, i, Prop::Picture);
+  }
   void SetVisible(Ctl c, int i, bool v) {
     if (kept_.Keeps(c, Prop::Visible)) Mutable(c, i).visible = v;
     Notify(c, i, Prop::Visible);
@@ -156,6 +176,8 @@ class View {
   static std::size_t Index(Ctl c) { return static_cast<std::size_t>(c); }
   static std::size_t Slot(int i) { return (i >= 0 && i < MaxIndex) ? static_cast<std::size_t>(i) : 0; }
   ControlState& Mutable(Ctl c, int i) { return controls_[Index(c)][Slot(i)]; }
+  // The copy of a picture's file name, out of line.
+  static void KeepFile(Picture& kept, const std::string& file);
   void Notify(Ctl c, int i, Prop what) {
     if (told_.Keeps(c, what)) Changed(c, i, what);
   }

@@ -89,7 +89,8 @@ void ThrowCard(Table& t, int seat, int slot) {
   PlayerRecord& p = t.Player[seat];
   const Card c = p.Hand[slot];
   if (c == NoCard) return;
-  if (t.TrickNo == 1 && t.CardsInTrick == 1) {
+  const bool log = t.KeepPlayLog != 0;
+  if (log && t.TrickNo == 1 && t.CardsInTrick == 1) {
     t.Plays = {};
     for (int s = 1; s <= 5; ++s) t.Plays.startSuspicion[s] = t.Player[s].AideSuspicion;
     t.Plays.startUsed = t.UsedCards;
@@ -105,7 +106,7 @@ void ThrowCard(Table& t, int seat, int slot) {
     Lead(t, seat, c);
     if (t.GameStopped != 0) return;  // stopped while the request was announced: the table is cleared
   }
-  if (t.TrickNo >= 1 && t.TrickNo <= 10) {
+  if (log && t.TrickNo >= 1 && t.TrickNo <= 10) {
     if (t.CardsInTrick == 1) {
       t.Plays.leader[t.TrickNo] = static_cast<i16>(seat);
       t.Plays.ledSuit[t.TrickNo] = t.LedSuit;
@@ -118,7 +119,7 @@ void ThrowCard(Table& t, int seat, int slot) {
          EventField{"seat", long(seat)}, EventField{"card", long(c)}, EventField{"led_suit", long(t.LedSuit)});
 
   p.Hand[slot] = 0;
-  NoteVoid(t, seat, c);
+  if (log) NoteVoid(t, seat, c);
   if (c == t.AideCard) {
     t.AideRevealed = True;
     if (t.AideSeat != t.VordaneSeat && t.AideSeat >= 1)

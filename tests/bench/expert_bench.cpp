@@ -25,6 +25,7 @@ std::vector<Position> Positions(int fromTrick, int toTrick) {
     tt.view.recording = false;
     Random r(7000 + game);
     DealRandomGame(tt.table, r);
+    tt.table.KeepPlayLog = True;
     PlayOutGame(tt.table, [&](int seat) {
       Table& t = tt.table;
       std::array<int, 10> slots{};

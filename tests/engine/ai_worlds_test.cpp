@@ -169,6 +169,7 @@ void ExpectBlindToPoison(int games, int poisonings, Decide decide, int& asked, i
     Table& t = tt.table;
     Random r(300 + game);
     DealRandomGame(t, r);
+    t.KeepPlayLog = True;
     t.HideCards = True;
     t.FairPlay = fair ? True : False;
     t.SampleRandom.Seed(900 + game);
@@ -224,6 +225,7 @@ TEST(Expert, ReplaysTheGameSoFarAsTheCharactersPlayedIt) {
     Table& t = tt.table;
     Random r(500 + game);
     DealRandomGame(t, r);
+    t.KeepPlayLog = True;
     RolloutTable rollout;
     PlayOutGame(t, [&](int seat) {
       if (t.TrickNo > 1 || t.CardsInTrick > 1) {
@@ -260,6 +262,7 @@ TEST(FairPlay, OffByDefaultAndTheSameChoiceUnderTheSameSeed) {
     t2.view.recording = false;
     Random r(77);
     DealRandomGame(t2.table, r);
+    t2.table.KeepPlayLog = True;
     t2.table.FairPlay = True;
     t2.table.ExpertSeat[2] = True;
     t2.table.ExpertWorlds = 3;

@@ -134,6 +134,9 @@ void TablePlay::ApplyTo(Table& t) const {
   t.FairWorlds = static_cast<i16>(fairWorlds);
   for (int s = 1; s <= 5; ++s) t.ExpertSeat[s] = expert[s] ? True : False;
   t.ExpertWorlds = static_cast<i16>(expertWorlds);
+  bool anyExpert = false;
+  for (int s = 1; s <= 5; ++s) anyExpert = anyExpert || expert[s];
+  t.KeepPlayLog = fair || anyExpert ? True : False;
 }
 
 std::string TablePlay::Describe() const {
