@@ -42,4 +42,7 @@ class ComposedText {
   std::string heap_;  // once the text outgrows the buffer
 };
 
+// Appends the UTF-8 form of a Unicode code point.
+void AppendUtf8(std::string& out, char32_t code);
+
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include "bidding/auction.h"
 #include "core/layout.h"
 #include "core/rules.h"
+#include "core/text.h"
 #include "game/game.h"
 #include "game/game_autoplay.h"
 #include "game/game_menu.h"
@@ -112,24 +113,6 @@ class JsonReader {
     v.type = Json::Type::Number;
     v.number = negative ? -n : n;
     return v;
-  }
-
-  static void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xc0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xe0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    }
   }
 
   std::optional<unsigned> Hex4() {

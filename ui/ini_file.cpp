@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace dw::ini {
 
 namespace {
@@ -38,21 +40,9 @@ void AppendCodePoint(QString& out, char32_t code, bool& damaged) {
 }
 
 void AppendUtf8(QByteArray& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xe0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
+  std::string bytes;
+  dw::AppendUtf8(bytes, code);
+  out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 // A value as the INI format writes it: optional quotes, C escapes, commas between the items of a

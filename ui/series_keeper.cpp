@@ -22,6 +22,7 @@
 #include "records/records.h"
 #include "talk/roster.h"
 #include "ui/frm_main.h"
+#include "ui/replay_hands.h"
 
 namespace dw {
 
@@ -87,6 +88,8 @@ void SeriesKeeper::UpdateActions() {
 }
 
 void SeriesKeeper::ViewChanged(Ctl c, Prop what) {
+  // A card leaves a hand as it reaches the table; a deal fills the hands as the human's is shown.
+  if (hands_ && what == Prop::Picture && (c == Ctl::imgThrownCard || c == Ctl::imgCard)) hands_->Refresh();
   if (c != Ctl::mnuGameStart || what != Prop::Enabled) return;
   if (main_.State(Ctl::mnuGameStart).enabled) {
     watch_.Forget();
@@ -322,6 +325,8 @@ void SeriesKeeper::Replay(const QString& path) {
   replay_ = std::make_unique<SeriesReplay>(t, *host_, *reading.series);
   replay_->SetHumanFace(StoredFace(t.store, reading.series->human));
   UpdateActions();
+  hands_ = new ReplayHands(main_, t);
+  hands_->show();
   replay_->Start();
   bool diverged = false, ranOut = false;
   while (!main_.Closing() && t.GameStopped == 0) {
@@ -351,6 +356,7 @@ void SeriesKeeper::Replay(const QString& path) {
 void SeriesKeeper::GiveBack() {
   if (!borrowed_.out || !table_) return;
   borrowed_.out = false;
+  if (hands_) hands_->close();
   Table& t = *table_;
   store_->Unseal();
   LoadRules(t);

@@ -26,6 +26,7 @@ class FrmMain;
 class RelayHost;
 class RelayStore;
 class SeriesReplay;
+class ReplayHands;
 struct RecordedSeries;
 struct Table;
 
@@ -86,6 +87,7 @@ class SeriesKeeper : public QObject {
   QAction* lastTrick_ = nullptr;
   QAction* replayAction_ = nullptr;
   QPointer<LastTrickView> trickView_;
+  QPointer<ReplayHands> hands_;  // the characters' hands, face up, while a replay runs
   std::unique_ptr<SeriesReplay> replay_;
   bool rebuilding_ = false;
   QPointer<QEventLoop> replayWait_;

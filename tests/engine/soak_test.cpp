@@ -10,25 +10,13 @@
 
 #include "records/records.h"
 #include "talk/roster.h"
+#include "tests/doubles/rule_sets.h"
 #include "tools/sim/sim_table.h"
 
 namespace dw {
 namespace {
 
-const char* const RuleSets[] = {
-    "",
-    "Joker=1,JokerPass=1",
-    "Joker=1,JokerPass=15,DISABLERequest=15,Same2=3",
-    "Joker=2,Yoromeki=True,Same2=1",
-    "Joker=3,CutGame=True,Perfect=True",
-    "NoVordane=True,Min=13",
-    "Restand=True,HideCards=True,Joker=1",
-    "UraJackHiden=True,DISABLERequest=1,Joker=1,JokerPass=0",
-    "CutGame=True,Min=12,SAasAlmighty=False,TJasSeiJack=False",
-    "Same2=2,DISABLERequest=6,Joker=1,JokerPass=6",
-    "Perfect=True,Restand=True,NoVordane=True,Joker=2",
-    "Joker=1,JokerPass=8,CutGame=True,HideCards=True,Restand=True",
-};
+constexpr auto& RuleSets = dw::TestRuleSets;
 
 const std::array<int, 5> Lineups[] = {{0, 1, 2, 3, 4}, {0, 5, 6, 7, 8}, {0, 9, 10, 11, 1}, {0, 7, 9, 10, 2}, {0, 8, 10, 3, 6}};
 

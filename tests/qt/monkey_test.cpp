@@ -54,6 +54,7 @@
 #include "game/human_play.h"
 #include "media/pictures.h"
 #include "records/records.h"
+#include "tests/doubles/rule_sets.h"
 #include "tests/qt/face_corpus.h"
 #include "ui/frm_main.h"
 #include "ui/frm_rules.h"
@@ -74,17 +75,7 @@ long EnvLong(const char* name, long def) {
   return ok && v > 0 ? v : def;
 }
 
-const char* const RuleSets[] = {
-    "",
-    "Joker=1,JokerPass=1",
-    "Joker=1,JokerPass=15,DISABLERequest=15,Same2=3",
-    "Joker=2,Yoromeki=True,Same2=1",
-    "Joker=3,CutGame=True,Perfect=True",
-    "NoVordane=True,Min=13",
-    "Restand=True,HideCards=True,Joker=1",
-    "UraJackHiden=True,DISABLERequest=1,Joker=1,JokerPass=0",
-    "CutGame=True,Min=12,SAasAlmighty=False,TJasSeiJack=False",
-};
+constexpr auto& RuleSets = dw::TestRuleSets;
 
 // Pauses take no time but let the window's events in, and the monkey acts in them.
 class MonkeyHost : public dw::Host {

@@ -246,7 +246,7 @@ class SeriesKeeperTest : public QObject {
       }
     } log;
     w.table.observers.push_back(&log);
-    bool widowFaceUp = false;
+    bool widowFaceUp = false, handsShown = false;
     log.onEvent = [&](std::string_view name) {
       if (name != "bid" || widowFaceUp) return;
       QCOMPARE(w.window.State(Ctl::imgThrownCard, 1).picture.kind, dw::Picture::Kind::Back);
@@ -254,6 +254,10 @@ class SeriesKeeperTest : public QObject {
       const QPixmap face = w.pictures.Pixmap(dw::Picture::OfCard(w.table.Widow[1]), box->pixmap().deviceIndependentSize().toSize(),
                                              box->pixmap().devicePixelRatio());
       widowFaceUp = box->pixmap().toImage() == face.toImage();
+      // The characters' hands are shown face up beside the table.
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->accessibleName() == QStringLiteral("コンピュータの手札"))
+          handsShown = top->accessibleDescription().startsWith(QString::fromStdString(w.table.Player[1].Name) + "：");
       static_cast<QPushButton*>(w.window.Widget(Ctl::btnNotStand))->click();
       static_cast<QToolButton*>(w.window.Widget(Ctl::btnPlayerName, 2))->click();
     };
@@ -268,6 +272,9 @@ class SeriesKeeperTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList({"series-*.jsonl"}).size(), 1);
     QCOMPARE(Lines(path), recorded);
     QVERIFY(widowFaceUp);
+    QVERIFY(handsShown);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      QVERIFY(!top->isVisible() || top->accessibleName() != QStringLiteral("コンピュータの手札"));
   }
 
   void aRecordThatCannotBeResumedIsRefusedAndKept_data() {
