@@ -233,6 +233,35 @@ class TableCheck : public dw::EventObserver {
 };
 
 // One window's life: the program's window over a settings file of its own.
+// Plain play for the whole-series tests: the first card of the hand that may be played without a
+// breach (0 for none), and a modal dialog answered as a careful player would (boxes with OK, the
+// player selection with a random line-up and Start, any other dialog cancelled).
+int FirstPlainCard(const dw::Table& t) {
+  for (int k = 1; k <= 10; ++k)
+    if (t.Player[dw::HumanSeat].Hand[k] != 0 && dw::HumanRefusal(t, k) == dw::Refusal::None &&
+        !dw::BreaksFollowSuit(t, k))
+      return k;
+  return 0;
+}
+
+void AnswerPlainly(QWidget* modal, bool keepChosenName) {
+  if (!modal) return;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    box->button(QMessageBox::Ok)->click();
+  } else if (auto* d = qobject_cast<QDialog*>(modal)) {
+    if (auto* random = d->findChild<QPushButton*>("btnRandom"); random && random->isVisible()) {
+      if (auto* name = d->findChild<QComboBox*>("cmbPlName"); name && (!keepChosenName || name->currentIndex() < 0)) {
+        name->setCurrentIndex(0);
+        emit name->activated(0);
+      }
+      QTest::mouseClick(random, Qt::LeftButton);
+      QTest::mouseClick(d->findChild<QPushButton*>("btnStart"), Qt::LeftButton);
+    } else {
+      d->reject();
+    }
+  }
+}
+
 struct Program {
   Program(const QString& folder, const char* rules, int mode, std::uint64_t seed, bool named = true)
       : pictures(QCoreApplication::applicationDirPath()),
@@ -693,22 +722,7 @@ class MonkeyTest : public QObject {
       QTimer answer;
       answer.setInterval(0);
       QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        QTimer::singleShot(0, &answer, [] {
-          QWidget* w = QApplication::activeModalWidget();
-          if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            box->button(QMessageBox::Ok)->click();
-          } else if (auto* d = qobject_cast<QDialog*>(w)) {
-            if (auto* random = d->findChild<QPushButton*>("btnRandom"); random && random->isVisible()) {
-              auto* name = d->findChild<QComboBox*>("cmbPlName");
-              name->setCurrentIndex(0);
-              emit name->activated(0);
-              QTest::mouseClick(random, Qt::LeftButton);
-              QTest::mouseClick(d->findChild<QPushButton*>("btnStart"), Qt::LeftButton);
-            } else {
-              d->reject();
-            }
-          }
-        });
+        QTimer::singleShot(0, &answer, [] { AnswerPlainly(QApplication::activeModalWidget(), false); });
       });
       answer.start();
       int pauses = 0, phase = 0;
@@ -729,12 +743,7 @@ class MonkeyTest : public QObject {
           if (QWidget* pass = p.window.Widget(Ctl::btnNotStand); pass->isVisible()) {
             QTest::mouseClick(pass, Qt::LeftButton);
           } else if (p.table.AwaitingHumanCard != 0) {
-            for (int k = 1; k <= 10; ++k)
-              if (p.table.Player[dw::HumanSeat].Hand[k] != 0 && dw::HumanRefusal(p.table, k) == dw::Refusal::None &&
-                  !dw::BreaksFollowSuit(p.table, k)) {
-                QTest::mouseClick(p.window.Widget(Ctl::imgCard, k), Qt::LeftButton);
-                break;
-              }
+            if (const int k = FirstPlainCard(p.table)) QTest::mouseClick(p.window.Widget(Ctl::imgCard, k), Qt::LeftButton);
           } else {
             QCoreApplication::processEvents();
           }
@@ -760,24 +769,7 @@ class MonkeyTest : public QObject {
     QTimer answer;
     answer.setInterval(0);
     QObject::connect(&answer, &QTimer::timeout, [&answer] {
-      QTimer::singleShot(0, &answer, [] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w)) box->button(QMessageBox::Ok)->click();
-        else if (auto* d = qobject_cast<QDialog*>(w)) {
-          if (auto* start = d->findChild<QPushButton*>("btnRandom"); start && start->isVisible()) {
-            if (auto* name = d->findChild<QComboBox*>("cmbPlName"); name && name->currentIndex() < 0) {
-              name->setCurrentIndex(0);
-              emit name->activated(0);
-            }
-            QTest::mouseClick(start, Qt::LeftButton);
-            QTest::mouseClick(d->findChild<QPushButton*>("btnStart"), Qt::LeftButton);
-          } else {
-            d->reject();
-          }
-        }
-      }
-      });
+      QTimer::singleShot(0, &answer, [] { AnswerPlainly(QApplication::activeModalWidget(), true); });
     });
     answer.start();
     p.window.Action(Ctl::mnuGameStart)->trigger();
@@ -785,12 +777,7 @@ class MonkeyTest : public QObject {
       if (QWidget* pass = p.window.Widget(Ctl::btnNotStand); pass->isVisible()) {
         QTest::mouseClick(pass, Qt::LeftButton);
       } else if (p.table.AwaitingHumanCard != 0) {
-        for (int k = 1; k <= 10; ++k)
-          if (p.table.Player[dw::HumanSeat].Hand[k] != 0 && dw::HumanRefusal(p.table, k) == dw::Refusal::None &&
-              !dw::BreaksFollowSuit(p.table, k)) {
-            QTest::mouseClick(p.window.Widget(Ctl::imgCard, k), Qt::LeftButton);
-            break;
-          }
+        if (const int k = FirstPlainCard(p.table)) QTest::mouseClick(p.window.Widget(Ctl::imgCard, k), Qt::LeftButton);
       }
       QCoreApplication::processEvents();
     }
