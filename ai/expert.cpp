@@ -7,6 +7,7 @@
 #include "ai/fair.h"
 #include "ai/rollout.h"
 #include "ai/worlds.h"
+#include "core/judge.h"
 #include "game/human_play.h"
 
 namespace dw {
@@ -26,6 +27,42 @@ int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
 
 }  // namespace
 
+std::uint64_t CardsTheVordaneHeld(const Table& t, int seat) {
+  const int v = t.VordaneSeat;
+  if (v < 1 || v > 5 || v == seat || t.Player[v].CpNo == 0 || t.Trump < 1 || t.Trump > 4) return 0;
+  // Its list: the first card of it that it does not hold is the aide.
+  std::array<int, 8> list{};
+  int n = 0;
+  if (t.Joker == 2) list[n++] = JokerCard;
+  list[n++] = SpadeAce;
+  if (t.Joker == 3) list[n++] = JokerCard;
+  list[n++] = TrumpJackOf(t.Trump);
+  list[n++] = UraJackOf(t.Trump);
+  for (const int number : {1, 13, 12})
+    if (CardOf(t.Trump, number) != SpadeAce) list[n++] = CardOf(t.Trump, number);
+  // Whether the play of the game shows who gathered each card of the tricks before.
+  const bool logged =
+      t.TrickNo >= 1 && t.TrickNo <= 10 && t.Plays.plays == (t.TrickNo - 1) * 5 + t.CardsInTrick - 1;
+  std::uint64_t held = 0;
+  for (int i = 0; i < n && list[i] != t.AideCard; ++i) {
+    const int c = list[i];
+    // A card the seat holds, or that another seat played, was never the Vordane's: the aide was not
+    // named by the list (a contract carried over, a hand the list does not fit), so nothing follows.
+    for (int k = 1; k <= 10; ++k)
+      if (t.Player[seat].Hand[k] == c) return 0;
+    for (int s = 1; s <= 5; ++s)
+      if (s != v && t.Player[s].PlayedCard == c) return 0;
+    if (t.UsedCards[c] != 0) {
+      if (!logged) return 0;
+      for (int trick = 1; trick < t.TrickNo; ++trick)
+        for (int s = 1; s <= 5; ++s)
+          if (s != v && t.Plays.cards[trick][s] == c) return 0;
+    }
+    held |= std::uint64_t{1} << c;
+  }
+  return held;
+}
+
 CardChoice ExpertCard(Table& t, int seat) {
   const int worlds = t.ExpertWorlds > 0 ? t.ExpertWorlds : DefaultExpertWorlds;
   return ExpertChoice(t, seat, worlds, t.SampleRandom);
@@ -38,7 +75,7 @@ CardChoice ExpertChoice(Table& t, int seat, int worlds, Random& r) {
   if (n == 0) return {0, ChoiceStage::Strategy};
   if (n == 1) return {slots[0], ChoiceStage::Strategy};
 
-  const WorldSampler sampler(t, seat);
+  const WorldSampler sampler(t, seat, CardsTheVordaneHeld(t, seat));
   RolloutTable rollout(ExpertPlan);
 
   // The worlds, and how well each agrees with the characters' cards so far: a character that sees

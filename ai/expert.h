@@ -11,8 +11,9 @@
 //
 // Among all-seeing characters the worlds are weighed by the cards played so far: it draws several
 // times as many, replays the game from its first card in each (ai/rollout.h) and keeps worlds in
-// proportion to how seldom a character would have played otherwise there. It never reads a card the
-// seat cannot see: the worlds and the open play are all it looks at.
+// proportion to how seldom a character would have played otherwise there. The worlds also keep with
+// a character Vordane the cards its naming of the aide shows it held. It never reads a card the
+// seat cannot see: the worlds, the open play and the contract are all it looks at.
 #pragma once
 
 #include "ai/computer_throw.h"
@@ -37,6 +38,14 @@ inline constexpr RolloutPlan ExpertPlan{ExpertFastPath, 3, 30};
 inline constexpr int ExpertWorldsDrawn = 8;
 inline constexpr double MismatchLikelihood = 0.03;
 inline constexpr int MismatchCap = 6;
+
+// The cards a character Vordane (not the seat itself) must have held among its hand and the widow
+// when it named the aide card, as a mask (bit c for card c): it names the first card it does not
+// hold of its list — the joker under Joker 2, the almighty, the joker under Joker 3, the jacks of
+// trump and of its colour, the trump ace, king and queen — so it held every card of the list before
+// the one it named. 0 when the Vordane is the seat or the human, or when a card of the list turns
+// up elsewhere (the seat holds it, another seat played it).
+std::uint64_t CardsTheVordaneHeld(const Table& t, int seat);
 
 // The expert's card for the seat (computer rules for seats 1..4, the human's for seat 5) under the
 // table's ExpertWorlds and SampleRandom.

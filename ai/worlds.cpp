@@ -25,14 +25,17 @@ bool SeesWidow(const Table& t, int seat) {
 
 }  // namespace
 
-WorldSampler::WorldSampler(const Table& t, int seat) : t_(t), seat_(seat) {
-  Build(true, true, true);
+WorldSampler::WorldSampler(const Table& t, int seat) : WorldSampler(t, seat, 0) {}
+
+WorldSampler::WorldSampler(const Table& t, int seat, std::uint64_t vordaneHeld) : t_(t), seat_(seat) {
+  Build(true, true, true, vordaneHeld);
+  if (count_ == 0 && vordaneHeld != 0) Build(true, true, true);
   if (count_ == 0) Build(false, true, true);
   if (count_ == 0) Build(false, false, true);
   if (count_ == 0) Build(false, false, false);
 }
 
-void WorldSampler::Build(bool keepHumanVoids, bool keepVoids, bool keepTurnUps) {
+void WorldSampler::Build(bool keepHumanVoids, bool keepVoids, bool keepTurnUps, std::uint64_t vordaneHeld) {
   const Table& t = t_;
   memo_.clear();
   classes_.clear();
@@ -85,6 +88,7 @@ void WorldSampler::Build(bool keepHumanVoids, bool keepVoids, bool keepTurnUps) 
           !(c == ura && t.UraJackHiden != 0))
         ok = (t.VoidSuits[s] & (1 << SuitOf(c))) == 0;
       if (keepTurnUps && (t.TurnedUpCards >> c & 1) != 0) ok = ok && (s == WidowLocation || s == t.VordaneSeat);
+      if ((vordaneHeld >> c & 1) != 0) ok = ok && (s == WidowLocation || s == t.VordaneSeat);
       if (ok) allowed |= static_cast<std::uint8_t>(1 << l);
     }
     auto cls = std::find_if(classes_.begin(), classes_.end(), [&](const Class& k) { return k.allowed == allowed; });

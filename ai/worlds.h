@@ -6,7 +6,7 @@
 // under NoVordane, and every failure to follow suit (VoidSuits). Every other card is unseen: it may
 // lie in any other seat's hand or among the hidden widow cards, except in a hand that showed a void
 // in its suit (the ura jack excepted while UraJackHiden lets its holder keep it back) and, for a
-// turned-up card, anywhere but the Vordane's hand and the widow. Each hand keeps its number of
+// turned-up card, nowhere but the Vordane's hand and the widow. Each hand keeps its number of
 // cards. Nothing here reads a card the seat cannot see.
 #pragma once
 
@@ -29,6 +29,9 @@ struct World {
 class WorldSampler {
  public:
   WorldSampler(const Table& t, int seat);
+  // The same, with the cards of the mask (bit c for card c) known to have been the Vordane's: in its
+  // hand or among its discards. The mask is forgotten when no deal agrees with it.
+  WorldSampler(const Table& t, int seat, std::uint64_t vordaneHeld);
 
   // The number of deals that agree with what the seat has seen (0 never happens in a game played
   // by the rules; a human's breach of the follow rule may make a noted void untrue, and then the
@@ -42,7 +45,7 @@ class WorldSampler {
     std::uint8_t allowed = 0;  // bit per location
     std::vector<Card> cards;
   };
-  void Build(bool keepHumanVoids, bool keepVoids, bool keepTurnUps);
+  void Build(bool keepHumanVoids, bool keepVoids, bool keepTurnUps, std::uint64_t vordaneHeld = 0);
   double Ways(int location, std::uint64_t key) const;
   std::uint64_t Key(const std::array<int, 12>& remaining) const;
 

@@ -10,6 +10,7 @@
 #include "ai/fair.h"
 #include "ai/rollout.h"
 #include "ai/worlds.h"
+#include "bidding/computer_bid.h"
 #include "core/legality.h"
 #include "tests/doubles/card_names.h"
 #include "tests/doubles/card_play_games.h"
@@ -137,6 +138,65 @@ TEST_F(LateGame, HiddenWidowAndTurnedUpCardsAndTheUraJackKeptBack) {
     ASSERT_EQ((w.widow[1] != NoCard) + (w.widow[2] != NoCard), 2);
   }
   EXPECT_TRUE(uraWithSeat3);
+}
+
+TEST_F(LateGame, CardsKnownToBeTheVordanes) {
+  // Seat 4, the Vordane, is known to have held the heart 5 and the club 3: the worlds keep them in
+  // its hand (the widow lies face up), and they are drawn uniformly among the deals that do.
+  const std::uint64_t held = std::uint64_t{1} << H(5) | std::uint64_t{1} << C(3);
+  std::vector<std::array<int, 54>> deals;
+  for (const auto& d : ConsistentDeals())
+    if (d[H(5)] == 4 && d[C(3)] == 4) deals.push_back(d);
+  ASSERT_FALSE(deals.empty());
+  const WorldSampler sampler(t, 1, held);
+  EXPECT_EQ(sampler.Count(), static_cast<double>(deals.size()));
+  std::map<std::pair<int, int>, double> expected, drawn;
+  for (const auto& d : deals)
+    for (Card c : unseen) expected[{c, d[c]}] += 1.0 / deals.size();
+  Random r(5);
+  const int draws = 5000;
+  World w;
+  for (int i = 0; i < draws; ++i) {
+    sampler.Sample(r, w);
+    for (int s = 2; s <= 5; ++s)
+      for (int k = 1; k <= 10; ++k)
+        if (w.hands[s][k] != NoCard) drawn[{w.hands[s][k], s}] += 1.0 / draws;
+  }
+  for (const auto& [placement, p] : expected)
+    EXPECT_NEAR(drawn[placement], p, 0.03) << CardShortText(placement.first) << " in seat " << placement.second;
+  EXPECT_EQ(drawn.size(), expected.size());
+
+  // A mask no deal agrees with (seat 3, void in hearts and clubs, cannot be the Vordane holding
+  // them) is forgotten rather than leaving no world at all.
+  t.VordaneSeat = 3;
+  EXPECT_EQ(WorldSampler(t, 1, held).Count(), WorldSampler(t, 1).Count());
+}
+
+// What the aide's naming shows of the Vordane's hand: every card the expert takes for the Vordane's
+// lies in the hand the character named the aide card from, under every joker rule and trump.
+TEST(Expert, CardsTheVordaneHeldAreThoseItsNamingOfTheAideShows) {
+  int shown = 0;
+  for (int game = 0; game < 400; ++game) {
+    TestTable tt(game + 1);
+    tt.view.recording = false;
+    Table& t = tt.table;
+    Random r(1200 + game);
+    DealRandomGame(t, r);
+    t.VordaneSeat = static_cast<i16>(1 + game % 4);
+    t.Trump = static_cast<i16>(1 + game / 4 % 4);
+    t.TrickNo = 1;
+    t.CardsInTrick = 1;
+    const int cpNo = t.Player[t.VordaneSeat].CpNo;
+    t.AideCard = ChooseAideCard(t, t.Trump, 10 + game % 5, cpNo, 10).card;
+    std::uint64_t inHand = 0;
+    for (int k = 1; k <= 10; ++k) inHand |= std::uint64_t{1} << t.Player[t.VordaneSeat].Hand[k];
+    const int seat = t.VordaneSeat % 5 + 1;
+    const std::uint64_t held = CardsTheVordaneHeld(t, seat);
+    EXPECT_EQ(held & ~inHand, 0u) << "game " << game << " Joker " << t.Joker << " aide " << CardShortText(t.AideCard);
+    shown += held != 0;
+    EXPECT_EQ(CardsTheVordaneHeld(t, t.VordaneSeat), 0u);
+  }
+  EXPECT_GT(shown, 20);
 }
 
 // The hidden part of the table as `seat` cannot see it, replaced: the other hands and the face-down
