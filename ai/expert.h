@@ -24,7 +24,7 @@
 namespace dw {
 
 // Worlds per expert decision when the table's ExpertWorlds is 0.
-inline constexpr int DefaultExpertWorlds = 100;
+inline constexpr int DefaultExpertWorlds = 150;
 // The play path the expert plays its own later cards by in the worlds, and the seats without a
 // character.
 inline constexpr PlayPath ExpertFastPath = PathA;
@@ -36,8 +36,8 @@ inline constexpr RolloutPlan ExpertPlan{ExpertFastPath, 3, 30};
 // Among all-seeing characters: worlds drawn for each one kept, and the weight of a world for each
 // card of the game so far that a character would have played otherwise there (counted up to the cap).
 inline constexpr int ExpertWorldsDrawn = 8;
-inline constexpr double MismatchLikelihood = 0.03;
-inline constexpr int MismatchCap = 6;
+inline constexpr double MismatchLikelihood = 0.2;
+inline constexpr int MismatchCap = 4;
 
 // The cards a character Vordane (not the seat itself) must have held among its hand and the widow
 // when it named the aide card, as a mask (bit c for card c): it names the first card it does not

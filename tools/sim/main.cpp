@@ -37,7 +37,7 @@ constexpr const char* Usage =
     "  --fair                the characters play fair: they never look at a card their seat cannot see\n"
     "  --fair-worlds K       worlds a fair decision samples (default 9)\n"
     "  --expert-seats a,b    the expert plays the cards of these seats (1..5)\n"
-    "  --expert-worlds N     worlds the expert samples for each card (default 100)\n"
+    "  --expert-worlds N     worlds the expert samples for each card (default 150)\n"
     "  --version             print the version and exit\n"
     "  --help                print this help and exit\n"
     "duplicate tournaments:\n"
@@ -47,7 +47,7 @@ constexpr const char* Usage =
     "                        without the expert, and report each player's difference\n"
     "  --threads T           tables played side by side (default 1); the result does not depend on it\n";
 
-static_assert(DefaultFairWorlds == 9 && DefaultExpertWorlds == 100, "the usage names the defaults");
+static_assert(DefaultFairWorlds == 9 && DefaultExpertWorlds == 150, "the usage names the defaults");
 
 struct SimOptions {
   long series = 1;
