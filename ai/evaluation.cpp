@@ -95,8 +95,7 @@ int SuspectAide(const Table& t, int seat) {
 
 int PictureCardsOnTable(const Table& t) {
   int n = 0;
-  for (int i = 1; i <= 5; ++i)
-    if (IsPictureCard(t.Player[i].PlayedCard)) ++n;
+  for (int i = 1; i <= 5; ++i) n += IsPictureCard(t.Player[i].PlayedCard) ? 1 : 0;
   return n;
 }
 
