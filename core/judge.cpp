@@ -44,6 +44,14 @@ int StrongestOf(std::uint64_t suitCards) {
   return NumberOf(lowest) == 1 ? lowest : 63 - std::countl_zero(suitCards);
 }
 
+// The number of cards in a set of the five on the table (a loop: no popcount instruction is taken
+// for granted on every processor the program runs on).
+int CountOf(std::uint64_t cards) {
+  int n = 0;
+  for (; cards != 0; cards &= cards - 1) ++n;
+  return n;
+}
+
 int SeatThatPlayed(const Table& t, int card) {
   for (int i = 1; i <= 5; ++i)
     if (t.Player[i].PlayedCard == card) return i;
@@ -105,8 +113,7 @@ int Judge(const Table& t) {
   // Same2 counts the cards of the led suit, and the joker where it may stand for one.
   int same2Count = 0;
   if (t.Same2 > 0)
-    same2Count = std::popcount(onTable & SuitBits(t.LedSuit)) +
-                 ((t.Joker % 2) == 1 && ((onTable >> JokerCard) & 1) ? 1 : 0);
+    same2Count = CountOf(onTable & SuitBits(t.LedSuit)) + ((t.Joker % 2) == 1 && ((onTable >> JokerCard) & 1) ? 1 : 0);
 
   // Trump, then the led suit, when no special card and no heart queen won.
   int top = 0;  // the strongest card of the suit that decides
