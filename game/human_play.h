@@ -15,10 +15,26 @@ inline constexpr int PointedTop = 4070;  // a hand card under the pointer during
 
 enum class Refusal { None, FollowSuit, FirstTrickTrump, JokerDemanded };
 
-// Why the click on imgCard(index) in play would be refused; None when the card may be played.
-Refusal HumanRefusal(const Table& t, int index);
-// The card of imgCard(index) would not follow the led suit although the human can follow.
-bool BreaksFollowSuit(const Table& t, int index);
+// The referee's view of the human's hand on the table as it stands, read once for all the cards:
+// whether the human can follow, may lead no trump, or must play the joker. The table must not
+// change while it is in use.
+class HumanChecks {
+ public:
+  explicit HumanChecks(const Table& t);
+  // Why the click on imgCard(index) in play would be refused; None when the card may be played.
+  Refusal RefusalOf(int index) const;
+  // The card of imgCard(index) would not follow the led suit although the human can follow.
+  bool BreaksFollowSuit(int index) const;
+
+ private:
+  const Table& t_;
+  bool canFollow_;
+  bool noTrumpLead_;
+  bool jokerDemanded_;
+};
+
+inline Refusal HumanRefusal(const Table& t, int index) { return HumanChecks(t).RefusalOf(index); }
+inline bool BreaksFollowSuit(const Table& t, int index) { return HumanChecks(t).BreaksFollowSuit(index); }
 
 void imgCard_Click(Table& t, int index);
 // y: twips from the top of the card.
