@@ -1,6 +1,7 @@
 #include "ai/computer_throw.h"
 
 #include <array>
+#include <cstdint>
 
 #include "ai/evaluation.h"
 #include "ai/expert.h"
@@ -72,7 +73,7 @@ struct Turn {
   int seat;
   int pos;  // CardsInTrick: 1 leads, 5 plays last
   int pc;   // picture cards on the table
-  int w;    // who wins so far
+  HandScan& scan;
   int s;    // the suspected aide
   int v;    // the Vordane
   bool canFollow;
@@ -80,6 +81,7 @@ struct Turn {
   int trumpsHeld;
   int trumpsUnseen;
 
+  int Winner() const { return scan.WinnerSoFar(); }  // who wins so far
   bool SuspectPlayed() const { return PlayedBy(t, s) != 0; }
   bool FellowAlly(int x) const { return x >= 1 && x <= 5 && x != seat && x != v && x != s; }
   bool FellowAllySpecialOnTable() const {
@@ -100,7 +102,7 @@ Choice SharedAlly(const Turn& u, int lead, int second, bool richLastWhenUnsuspec
   if (u.pos == 1) return {7, lead};
   if (u.s == 0) return richLastWhenUnsuspected && u.pos == 5 && u.pc >= 3 ? Choice{1, second} : Choice{2, second};
   if (u.pos == 5) {
-    if (u.FellowAlly(u.w)) return {5, second};
+    if (u.FellowAlly(u.Winner())) return {5, second};
     return u.pc >= 3 ? Choice{1, second} : Choice{2, second};
   }
   return u.FellowAllySpecialOnTable() ? Choice{5, second} : Choice{2, second};
@@ -115,7 +117,7 @@ Choice PathAVordane(const Turn& u) {
     if (u.pos == 5) {
       if (u.pc >= 3) return {3, 2};
       if (u.pc < 2) return u.LedSuitLeads() < 2 ? Choice{3, 6} : Choice{4, 6};
-      if (u.w == u.s) return {5, 6};
+      if (u.Winner() == u.s) return {5, 6};
       return u.SuspectPlayed() ? Choice{2, 6} : Choice{3, 6};
     }
     return {3, 6};
@@ -123,7 +125,7 @@ Choice PathAVordane(const Turn& u) {
   if (u.TricksFromTo(8, 10)) {
     if (u.pc >= 3) return {1, 6};
     if (u.pc < 2 && !u.AllButOneTrump()) return u.pos == 1 ? Choice{7, 6} : Choice{2, 6};
-    if (u.w == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 6} : Choice{3, 6};
+    if (u.Winner() == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 6} : Choice{3, 6};
   }
   return {3, 6};
 }
@@ -131,7 +133,7 @@ Choice PathAVordane(const Turn& u) {
 Choice PathAAide(const Turn& u) {
   const Table& t = u.t;
   const int vc = u.VordaneCard();
-  if (u.pos == 5 && u.w == u.v && t.TrickNo >= 4) return {5, 6};
+  if (u.pos == 5 && u.Winner() == u.v && t.TrickNo >= 4) return {5, 6};
   if (IsSpecialCard(t, vc)) return {5, 6};
   if (TopCardTest(t, vc, -t.LedSuit, 0) && t.TrickNo <= 5) return u.pos < 4 ? Choice{3, 6} : Choice{5, 6};
   if (u.pos == 5) return u.pc >= 4 ? Choice{1, 2} : Choice{3, 2};
@@ -150,14 +152,14 @@ Choice PathBVordane(const Turn& u) {
     if (u.pos == 5) {
       if (u.pc >= 3) return {3, 2};
       if (u.pc < 2) return {0, 0};
-      if (u.w == u.s) return {5, 0};
+      if (u.Winner() == u.s) return {5, 0};
       return u.SuspectPlayed() ? Choice{2, 0} : Choice{0, 0};
     }
     return u.LedSuitLeads() >= 2 ? Choice{4, 0} : Choice{0, 0};
   }
   if (u.TricksFromTo(7, 10)) {
     if (u.pc >= 2) {
-      if (u.w == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 0} : Choice{3, 0};
+      if (u.Winner() == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 0} : Choice{3, 0};
       if (u.SuspectPlayed()) return u.pc >= 3 ? Choice{1, 0} : Choice{3, 0};
       return {0, 0};
     }
@@ -175,7 +177,7 @@ Choice PathBVordane(const Turn& u) {
 Choice PathBAide(const Turn& u) {
   const Table& t = u.t;
   const int vc = u.VordaneCard();
-  if (u.pos == 5 && u.w == u.v) return {5, 0};
+  if (u.pos == 5 && u.Winner() == u.v) return {5, 0};
   if (IsSpecialCard(t, vc)) return {5, 0};
   if (TopCardTest(t, vc, -t.LedSuit, u.seat)) return {5, 0};
   if (u.pos == 5) return u.pc >= 4 ? Choice{1, 2} : Choice{3, 2};
@@ -189,12 +191,12 @@ Choice PathSeven(const Turn& u, bool vordane, bool aide) {
     if (!u.canFollow && !u.noTrumpLead) return u.pc >= 1 ? Choice{4, 4} : Choice{7, keep};
     if (u.pos != 5 || u.pc < 2) return {7, keep};
     if (u.pc >= 3) return {1, keep};
-    if (u.w == u.s) return {5, keep};
+    if (u.Winner() == u.s) return {5, keep};
     return u.SuspectPlayed() ? Choice{2, keep} : Choice{7, keep};
   }
   if (aide) {
     const int vc = u.VordaneCard();
-    if (u.pos == 5 && u.w == u.v) return {5, keep};
+    if (u.pos == 5 && u.Winner() == u.v) return {5, keep};
     if (IsSpecialCard(t, vc) || TopCardTest(t, vc, -t.LedSuit, u.seat)) return {5, keep};
     if (u.pos == 5) return {3, 2};
     return {7, keep};
@@ -202,7 +204,7 @@ Choice PathSeven(const Turn& u, bool vordane, bool aide) {
   if (u.pos == 1) return {7, keep};
   if (u.s == 0) return {3, 2};
   if (u.pos == 5) {
-    if (u.FellowAlly(u.w)) return {5, 2};
+    if (u.FellowAlly(u.Winner())) return {5, 2};
     if (u.pc >= 3) return {1, 2};
     return u.pc == 0 ? Choice{3, 2} : Choice{2, 2};
   }
@@ -215,7 +217,7 @@ Choice PathNine(const Turn& u, bool vordane, bool aide) {
       if (u.pos != 5) return {6, 6};
       if (u.pc >= 3) return {3, 6};
       if (u.AllButOneTrump()) {
-        if (u.w == u.s) return {5, 6};
+        if (u.Winner() == u.s) return {5, 6};
         return u.SuspectPlayed() ? Choice{2, 6} : Choice{6, 6};
       }
       return u.LedSuitLeads() >= 3 ? Choice{4, 6} : Choice{6, 6};
@@ -229,7 +231,7 @@ Choice PathNine(const Turn& u, bool vordane, bool aide) {
     return {6, 6};
   }
   if (aide) {
-    if (u.pos == 5) return u.w == u.v ? Choice{5, 6} : Choice{3, 2};
+    if (u.pos == 5) return u.Winner() == u.v ? Choice{5, 6} : Choice{3, 2};
     return u.pos == 1 ? Choice{7, 6} : Choice{6, 6};
   }
   return SharedAlly(u, 6, 6, false);
@@ -246,16 +248,16 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
       case 3:
         if (IsSpecialCard(t, sc)) return {5, 6};
         if (u.LedSuitLeads() >= 2) return {4, 6};
-        if (u.w == u.s) return {3, 6};
+        if (u.Winner() == u.s) return {3, 6};
         return u.pc == 2 ? Choice{2, 6} : Choice{3, 6};
       case 4:
         if (IsSpecialCard(t, sc)) return {5, 6};
-        if (u.w == u.s) return {3, 6};
+        if (u.Winner() == u.s) return {3, 6};
         return u.pc >= 2 ? Choice{2, 6} : Choice{3, 6};
       case 5:
         if (IsSpecialCard(t, sc) || (IsTrumpCard(t, sc) && plainLed)) return {5, 6};
-        if (u.w != u.s && u.pc >= 3) return {1, 6};
-        if (u.w == u.s || u.pc == 0) return {3, 6};
+        if (u.Winner() != u.s && u.pc >= 3) return {1, 6};
+        if (u.Winner() == u.s || u.pc == 0) return {3, 6};
         return {4, 6};
       default: return {3, 6};
     }
@@ -266,12 +268,12 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
     if (IsSpecialCard(t, vc) || TopCardTest(t, vc, t.LedSuit, 0)) return {5, 6};
     switch (u.pos) {
       case 1: case 2: return {7, 6};
-      case 3: return u.w == u.v || u.pc != 2 ? Choice{6, 6} : Choice{3, 6};
-      case 4: return u.w == u.v || u.pc < 2 ? Choice{6, 6} : Choice{3, 6};
+      case 3: return u.Winner() == u.v || u.pc != 2 ? Choice{6, 6} : Choice{3, 6};
+      case 4: return u.Winner() == u.v || u.pc < 2 ? Choice{6, 6} : Choice{3, 6};
       case 5:
         if (IsTrumpCard(t, vc) && plainLed) return {5, 6};
-        if (u.w != u.v && u.pc >= 3) return {1, 6};
-        if (u.w == u.v || u.pc == 0) return {6, 6};
+        if (u.Winner() != u.v && u.pc >= 3) return {1, 6};
+        if (u.Winner() == u.v || u.pc == 0) return {6, 6};
         return {2, 6};
       default: return {3, 6};
     }
@@ -279,7 +281,7 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
   if (!u.canFollow) return {8, 6};
   if (u.pos >= 2 && u.pos <= 4) return u.FellowAllySpecialOnTable() ? Choice{5, 6} : Choice{2, 6};
   if (u.pos == 5) {
-    if (u.FellowAlly(u.w)) return {5, 6};
+    if (u.FellowAlly(u.Winner())) return {5, 6};
     if (u.pc >= 3) return {1, 6};
     return u.pc == 2 ? Choice{3, 6} : Choice{2, 6};
   }
@@ -304,28 +306,30 @@ Choice ChoiceOf(const Turn& u, PlayPath path) {
   return {0, 0};  // no character: the cheapest card
 }
 
-// The special moves, with w the seat that wins the trick so far.
-int ChooseSpecialCard(Table& t, int seat, bool canFollow, int w) {
-  if (seat < 1 || seat > 5) return 0;
+// A card on the table that no card the others hold can beat.
+bool BeatsAllOthersHold(HandScan& s, int card) {
+  return card != NoCard && CardValue(s.t, card) > s.TopValueOfOthers();
+}
+
+int ChooseSpecial(HandScan& s) {
+  Table& t = s.t;
+  const int seat = s.seat;
   const int pos = t.CardsInTrick, v = t.VordaneSeat;
-  const int partner = t.AideRevealed != 0 ? t.AideSeat : SuspectAide(t, seat);
   // Keep the specials back while the partner's card cannot be beaten anyway.
   if (seat == t.AideSeat) {
-    if (TopCardTest(t, PlayedBy(t, v), 0, seat) || (pos == 5 && w == v)) return 0;
+    if ((pos == 5 && s.WinnerSoFar() == v) || BeatsAllOthersHold(s, PlayedBy(t, v))) return 0;
   } else if (seat == v) {
-    if (TopCardTest(t, PlayedBy(t, partner), 0, seat) || (pos == 5 && w == t.AideSeat)) return 0;
+    const int partner = t.AideRevealed != 0 ? t.AideSeat : SuspectAide(t, seat);
+    if ((pos == 5 && s.WinnerSoFar() == t.AideSeat) || BeatsAllOthersHold(s, PlayedBy(t, partner))) return 0;
   }
 
-  TentativePlay play(t, seat);
-  const PlayerRecord& p = t.Player[seat];
   if (pos == 5 && seat == v) {
     for (int k = 1; k <= 10; ++k) {
-      const int c = p.Hand[k];
-      if (c != NoCard && !IsPictureCard(c) && play.WouldWin(c)) return 0;  // a low card takes it anyway
+      const int c = s.Card(k);
+      if (c != NoCard && !IsPictureCard(c) && s.WouldWin(k)) return 0;  // a low card takes it anyway
     }
   }
 
-  const bool noTrumpLead = NoTrumpLead(t, seat);
   const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
   int result = 0;
   // The stronger cards still out, summed over the special cards looked at so far; counted only
@@ -336,14 +340,16 @@ int ChooseSpecialCard(Table& t, int seat, bool canFollow, int w) {
     for (; counted < seen; ++counted) count += StrongerCardsOut(t, specials[counted]);
     return count;
   };
-  for (int k = 1; k <= 10; ++k) {
-    const int c = p.Hand[k];
-    if (!IsCandidate(t, c, canFollow, noTrumpLead)) continue;
+  for (const int k : s.Candidates()) {
+    const int c = s.Card(k);
     if (c == uraJack || c == trumpJack || c == SpadeAce) {
       // Spent when it wins now and either many stronger cards are still out for the tricks left,
-      // or the table is rich; the aide card is kept back in the first five tricks.
+      // or the table is rich; the aide card is kept back in the first five tricks. The card is
+      // weighed as it lies on the table: among the picture cards, and as the Vordane's own card.
       specials[seen++] = c;
-      if (!play.WouldWin(c)) continue;
+      if (!s.WouldWin(k)) continue;
+      TentativePlay play(t, seat);
+      play.Put(c);
       const int pc = PictureCardsOnTable(t);
       const bool take = (pc < 4 || t.TrickNo < 7) && pc != 5
                             ? PlayedBy(t, v) != 0 && t.TrickNo >= 10 - strongerOut()
@@ -363,7 +369,9 @@ int ChooseSpecialCard(Table& t, int seat, bool canFollow, int w) {
 }  // namespace
 
 int ChooseSpecialCard(Table& t, int seat, bool canFollow) {
-  return ChooseSpecialCard(t, seat, canFollow, JudgeTrick(t, 1));
+  if (seat < 1 || seat > 5) return 0;
+  HandScan scan(t, seat, canFollow);
+  return ChooseSpecial(scan);
 }
 
 CardChoice ChooseComputerCard(Table& t, int seat) {
@@ -373,30 +381,28 @@ CardChoice ChooseComputerCard(Table& t, int seat) {
 CardChoice ChooseComputerCard(Table& t, int seat, PlayPath path) {
   if (seat < 1 || seat > 5) return {};
   const PlayerRecord& p = t.Player[seat];
-  const int cpNo = p.CpNo;
-  const int w = JudgeTrick(t, 1);
-  const bool noTrumpLead = NoTrumpLead(t, seat);
-
   if ((t.JokerPass & SpadeThreeDemands) && PlayedBy(t, t.TrickLeader) == SpadeThree && p.Hand[10] == JokerCard)
     return {10, ChoiceStage::ForcedJoker};
 
-  const bool canFollow = CanFollow(t, seat);
+  HandScan scan(t, seat, CanFollow(t, seat));
   int trumpsHeld = 0, trumpsUnseen = 0;
-  for (int k = 1; k <= 10; ++k)
-    if (IsTrumpCard(t, p.Hand[k])) ++trumpsHeld;
-  if (t.Trump >= 1 && t.Trump <= 4)
+  if (t.Trump >= 1 && t.Trump <= 4) {
+    for (std::uint64_t trumps = scan.Cards() & (std::uint64_t{0x1FFF} << CardOf(t.Trump, 1)); trumps != 0;
+         trumps &= trumps - 1)
+      ++trumpsHeld;
     for (int n = 1; n <= 13; ++n)
       if (t.UsedCards[CardOf(t.Trump, n)] == 0) ++trumpsUnseen;
+  }
 
-  if (const int slot = ChooseSpecialCard(t, seat, canFollow, w); slot > 0) return {slot, ChoiceStage::Special};
+  if (const int slot = ChooseSpecial(scan); slot > 0) return {slot, ChoiceStage::Special};
 
-  const int s = SuspectSeat(t, seat, cpNo);
-  const Turn u{t, seat, t.CardsInTrick, PictureCardsOnTable(t), w, s, t.VordaneSeat,
-               canFollow, noTrumpLead, trumpsHeld, trumpsUnseen};
+  const int s = SuspectSeat(t, seat, p.CpNo);
+  const Turn u{t, seat, t.CardsInTrick, PictureCardsOnTable(t), scan, s, t.VordaneSeat,
+               scan.canFollow, scan.noTrumpLead, trumpsHeld, trumpsUnseen};
   const Choice choice = ChoiceOf(u, path);
-  int slot = PickCard(t, seat, choice.first, canFollow);
-  if (slot == 0) slot = PickCard(t, seat, choice.second, canFollow);
-  if (slot == 0) slot = PickCard(t, seat, 0, canFollow);
+  int slot = PickCard(scan, choice.first);
+  if (slot == 0) slot = PickCard(scan, choice.second);
+  if (slot == 0) slot = PickCard(scan, 0);
   return {slot, ChoiceStage::Strategy};
 }
 
