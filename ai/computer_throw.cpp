@@ -315,6 +315,15 @@ int ChooseSpecial(HandScan& s) {
   Table& t = s.t;
   const int seat = s.seat;
   const int pos = t.CardsInTrick, v = t.VordaneSeat;
+  const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
+  // Only these cards make a special move: a hand without one among its candidates has none.
+  SlotSet moves;
+  for (const int k : s.Candidates()) {
+    const int c = s.Card(k);
+    if (c == uraJack || c == trumpJack || c == SpadeAce || c == JokerCard || c == SpadeThree) moves.Add(k);
+  }
+  if (moves.Empty()) return 0;
+
   // Keep the specials back while the partner's card cannot be beaten anyway.
   if (seat == t.AideSeat) {
     if ((pos == 5 && s.WinnerSoFar() == v) || BeatsAllOthersHold(s, PlayedBy(t, v))) return 0;
@@ -330,7 +339,6 @@ int ChooseSpecial(HandScan& s) {
     }
   }
 
-  const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
   int result = 0;
   // The stronger cards still out, summed over the special cards looked at so far; counted only
   // when a decision asks for the sum.
@@ -340,7 +348,7 @@ int ChooseSpecial(HandScan& s) {
     for (; counted < seen; ++counted) count += StrongerCardsOut(t, specials[counted]);
     return count;
   };
-  for (const int k : s.Candidates()) {
+  for (const int k : moves) {
     const int c = s.Card(k);
     if (c == uraJack || c == trumpJack || c == SpadeAce) {
       // Spent when it wins now and either many stronger cards are still out for the tricks left,

@@ -37,6 +37,7 @@ class SlotSet {
   constexpr SlotSet() = default;
   constexpr explicit SlotSet(unsigned bits) : bits_(bits) {}
   constexpr void Add(int k) { bits_ |= 1u << k; }
+  constexpr bool Empty() const { return bits_ == 0; }
 
   class Iterator {
    public:
