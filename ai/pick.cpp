@@ -9,7 +9,9 @@
 namespace dw {
 
 HandScan::HandScan(Table& table, int seatNo, bool follows, int winnerSoFar)
-    : t(table), seat(seatNo), canFollow(follows), noTrumpLead(NoTrumpLead(table, seatNo)), winnerSoFar_(winnerSoFar) {
+    : t(table), seat(seatNo), canFollow(follows), noTrumpLead(NoTrumpLead(table, seatNo)),
+      hand_(table.Player[seatNo].Hand),
+      winnerSoFar_(winnerSoFar) {
   value_.fill(Unknown);
   winnerWith_.fill(Unknown);
   top_.fill(Unknown);

@@ -76,7 +76,7 @@ class HandScan {
   const bool canFollow;
   const bool noTrumpLead;
 
-  int Card(int k) const { return t.Player[seat].Hand[k]; }
+  int Card(int k) const { return hand_[static_cast<std::size_t>(k)]; }
   // The cards of the hand as bits of their codes.
   std::uint64_t Cards() const { return cards_; }
   SlotSet Candidates() const { return candidates_; }
@@ -99,6 +99,7 @@ class HandScan {
 
  private:
   static constexpr int Unknown = -1;
+  const std::array<dw::Card, 11> hand_;
   std::uint64_t cards_ = 0;
   SlotSet candidates_;
   std::array<signed char, 11> value_;
