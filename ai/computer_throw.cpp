@@ -22,6 +22,9 @@ constexpr int LedJokerStrongest = 2;  // JokerPass bit: the led joker is the str
 constexpr int SpadeThreeDemands = 8;  // JokerPass bit: a led spade 3 demands the joker
 constexpr Card SpadeThree = 3;
 
+// A card as a bit of HandScan::Cards; none for a code outside 1..63.
+constexpr std::uint64_t CardBit(int card) { return card >= 1 && card < 64 ? std::uint64_t{1} << card : 0; }
+
 int PlayedBy(const Table& t, int seat) { return seat >= 1 && seat <= 5 ? t.Player[seat].PlayedCard : 0; }
 
 bool TopCardTest(const Table& t, int card, int suit, int exceptSeat) {
@@ -78,8 +81,21 @@ struct Turn {
   int v;    // the Vordane
   bool canFollow;
   bool noTrumpLead;
-  int trumpsHeld;
-  int trumpsUnseen;
+
+  // The trumps in the seat's hand, and those not seen yet (the seat's own among them).
+  int TrumpsHeld() const {
+    int n = 0;
+    for (int k = 1; k <= 10; ++k)
+      if (IsTrumpCard(t, scan.Card(k))) ++n;
+    return n;
+  }
+  int TrumpsUnseen() const {
+    int n = 0;
+    if (t.Trump >= 1 && t.Trump <= 4)
+      for (int number = 1; number <= 13; ++number)
+        if (t.UsedCards[CardOf(t.Trump, number)] == 0) ++n;
+    return n;
+  }
 
   int Winner() const { return scan.WinnerSoFar(); }  // who wins so far
   bool SuspectPlayed() const { return PlayedBy(t, s) != 0; }
@@ -89,7 +105,7 @@ struct Turn {
       if (FellowAlly(i) && IsSpecialCard(t, t.Player[i].PlayedCard)) return true;
     return false;
   }
-  bool AllButOneTrump() const { return trumpsHeld == 10 - t.TrickNo; }
+  bool AllButOneTrump() const { return TrumpsHeld() == 10 - t.TrickNo; }
   int LedSuitLeads() const { return t.LedSuit >= 0 && t.LedSuit <= 4 ? t.LeadCount[t.LedSuit] : 0; }
   int VordaneCard() const { return PlayedBy(t, v); }
   int SuspectCard() const { return PlayedBy(t, s); }
@@ -166,7 +182,7 @@ Choice PathBVordane(const Turn& u) {
     if (u.pos != 1) return {0, 0};
     if (t.Joker == 1 && t.JokerPass != 0 && !HoldsCard(t, u.seat, JokerCard, 10) && t.UsedCards[JokerCard] == 0)
       return {9, 0};
-    const int unseenElsewhere = u.trumpsUnseen - u.trumpsHeld;
+    const int unseenElsewhere = u.TrumpsUnseen() - u.TrumpsHeld();
     if (unseenElsewhere == 0) return {7, 9};
     if (unseenElsewhere >= 1 && unseenElsewhere <= 3) return {9, 4};
     if (unseenElsewhere >= 4) return {4, 0};
@@ -317,6 +333,9 @@ int ChooseSpecial(HandScan& s) {
   const int pos = t.CardsInTrick, v = t.VordaneSeat;
   const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
   // Only these cards make a special move: a hand without one among its candidates has none.
+  if ((s.Cards() & (CardBit(uraJack) | CardBit(trumpJack) | CardBit(SpadeAce) | CardBit(JokerCard) |
+                    CardBit(SpadeThree))) == 0)
+    return 0;
   SlotSet moves;
   for (const int k : s.Candidates()) {
     const int c = s.Card(k);
@@ -393,20 +412,12 @@ CardChoice ChooseComputerCard(Table& t, int seat, PlayPath path) {
     return {10, ChoiceStage::ForcedJoker};
 
   HandScan scan(t, seat, CanFollow(t, seat));
-  int trumpsHeld = 0, trumpsUnseen = 0;
-  if (t.Trump >= 1 && t.Trump <= 4) {
-    for (std::uint64_t trumps = scan.Cards() & (std::uint64_t{0x1FFF} << CardOf(t.Trump, 1)); trumps != 0;
-         trumps &= trumps - 1)
-      ++trumpsHeld;
-    for (int n = 1; n <= 13; ++n)
-      if (t.UsedCards[CardOf(t.Trump, n)] == 0) ++trumpsUnseen;
-  }
 
   if (const int slot = ChooseSpecial(scan); slot > 0) return {slot, ChoiceStage::Special};
 
   const int s = SuspectSeat(t, seat, p.CpNo);
   const Turn u{t, seat, t.CardsInTrick, PictureCardsOnTable(t), scan, s, t.VordaneSeat,
-               scan.canFollow, scan.noTrumpLead, trumpsHeld, trumpsUnseen};
+               scan.canFollow, scan.noTrumpLead};
   const Choice choice = ChoiceOf(u, path);
   int slot = PickCard(scan, choice.first);
   if (slot == 0) slot = PickCard(scan, choice.second);
