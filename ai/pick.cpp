@@ -16,11 +16,15 @@ HandScan::HandScan(Table& table, int seatNo, bool follows, int winnerSoFar)
   winnerWith_.fill(Unknown);
   top_.fill(Unknown);
   topPlain_.fill(Unknown);
+  std::uint64_t cards = 0;
+  SlotSet candidates;
   for (int k = 1; k <= 10; ++k) {
     const int c = Card(k);
-    if (c >= 1 && c < 64) cards_ |= std::uint64_t{1} << c;
-    if (IsCandidate(t, c, canFollow, noTrumpLead)) candidates_.Add(k);
+    if (c >= 1 && c < 64) cards |= std::uint64_t{1} << c;
+    if (IsCandidate(t, c, canFollow, noTrumpLead)) candidates.Add(k);
   }
+  cards_ = cards;
+  candidates_ = candidates;
 }
 
 int HandScan::WinnerWith(int k) {
