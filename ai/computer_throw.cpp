@@ -322,7 +322,8 @@ Choice ChoiceOf(const Turn& u, PlayPath path) {
   return {0, 0};  // no character: the cheapest card
 }
 
-// A card on the table that no card the others hold can beat.
+// The top-card test against the others' hands: a card on the table worth more than any card, the
+// special cards aside, that the other seats hold.
 bool BeatsAllOthersHold(HandScan& s, int card) {
   return card != NoCard && CardValue(s.t, card) > s.TopValueOfOthers();
 }
@@ -333,14 +334,12 @@ int ChooseSpecial(HandScan& s) {
   const int pos = t.CardsInTrick, v = t.VordaneSeat;
   const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
   // Only these cards make a special move: a hand without one among its candidates has none.
-  if ((s.Cards() & (CardBit(uraJack) | CardBit(trumpJack) | CardBit(SpadeAce) | CardBit(JokerCard) |
-                    CardBit(SpadeThree))) == 0)
-    return 0;
+  const std::uint64_t moveCards =
+      CardBit(uraJack) | CardBit(trumpJack) | CardBit(SpadeAce) | CardBit(JokerCard) | CardBit(SpadeThree);
+  if ((s.Cards() & moveCards) == 0) return 0;
   SlotSet moves;
-  for (const int k : s.Candidates()) {
-    const int c = s.Card(k);
-    if (c == uraJack || c == trumpJack || c == SpadeAce || c == JokerCard || c == SpadeThree) moves.Add(k);
-  }
+  for (const int k : s.Candidates())
+    if ((CardBit(s.Card(k)) & moveCards) != 0) moves.Add(k);
   if (moves.Empty()) return 0;
 
   // Keep the specials back while the partner's card cannot be beaten anyway.

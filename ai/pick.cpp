@@ -4,14 +4,14 @@
 
 #include "ai/evaluation.h"
 #include "ai/tentative.h"
+#include "core/judge.h"
 #include "core/legality.h"
 
 namespace dw {
 
-HandScan::HandScan(Table& table, int seatNo, bool follows, int winnerSoFar)
+HandScan::HandScan(Table& table, int seatNo, bool follows)
     : t(table), seat(seatNo), canFollow(follows), noTrumpLead(NoTrumpLead(table, seatNo)),
-      hand_(table.Player[seatNo].Hand),
-      winnerSoFar_(winnerSoFar) {
+      hand_(table.Player[seatNo].Hand) {
   value_.fill(Unknown);
   winnerWith_.fill(Unknown);
   top_.fill(Unknown);

@@ -35,7 +35,6 @@ namespace dw {
 class SlotSet {
  public:
   constexpr SlotSet() = default;
-  constexpr explicit SlotSet(unsigned bits) : bits_(bits) {}
   constexpr void Add(int k) { bits_ |= 1u << k; }
   constexpr bool Empty() const { return bits_ == 0; }
 
@@ -66,8 +65,7 @@ class SlotSet {
 // whole turn. The seat is 1..5.
 class HandScan {
  public:
-  // winnerSoFar: JudgeTrick(1) of the table as it stands, when the caller has it already.
-  HandScan(Table& t, int seat, bool canFollow, int winnerSoFar = Unknown);
+  HandScan(Table& t, int seat, bool canFollow);
   HandScan(const HandScan&) = delete;
   HandScan& operator=(const HandScan&) = delete;
 
@@ -104,13 +102,14 @@ class HandScan {
   SlotSet candidates_;
   std::array<signed char, 11> value_;
   std::array<signed char, 11> winnerWith_;
-  int winnerSoFar_;
+  int winnerSoFar_ = Unknown;
   std::array<int, 5> top_, topPlain_;
   std::uint64_t held_ = 0;
   bool haveHeld_ = false;
   int topValueOfOthers_ = Unknown;
 };
 
+// The strategy's card on a scan that the turn's other questions share.
 int PickCard(HandScan& scan, int strategy);
 int PickCard(Table& t, int seat, int strategy, bool canFollow);
 
