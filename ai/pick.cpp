@@ -43,9 +43,10 @@ int HandScan::WinnerSoFar() {
 }
 
 int HandScan::TopHeld(int suit, bool plain) {
+  if (suit < 0 || suit > 4) return TopHeldCard(t, plain ? -suit : suit, 0);  // a code outside the deck
   int& top = (plain ? topPlain_ : top_)[static_cast<std::size_t>(suit)];
   if (top == Unknown) {
-    if (suit < 1 || suit > 4) {
+    if (suit == 0) {
       top = TopHeldCard(t, 0, 0);
     } else {
       if (!haveHeld_) held_ = HeldCards(t, 0), haveHeld_ = true;  // the hands read once for all suits

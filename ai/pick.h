@@ -90,7 +90,7 @@ class HandScan {
   bool WouldWin(int k) { return WinnerWith(k) == seat; }
   int WinnerSoFar();
 
-  // TopHeldCard(suit, 0) for suit 0..4: with `plain`, of -suit (the special cards aside).
+  // TopHeldCard(suit, 0): with `plain`, of -suit (the special cards aside).
   int TopHeld(int suit, bool plain);
   // CardValue of TopHeldCard(0, seat): the best non-special card the others hold.
   int TopValueOfOthers();
