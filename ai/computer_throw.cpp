@@ -75,7 +75,6 @@ struct Turn {
   const Table& t;
   int seat;
   int pos;  // CardsInTrick: 1 leads, 5 plays last
-  int pc;   // picture cards on the table
   HandScan& scan;
   int s;    // the suspected aide
   int v;    // the Vordane
@@ -97,7 +96,8 @@ struct Turn {
     return n;
   }
 
-  int Winner() const { return scan.WinnerSoFar(); }  // who wins so far
+  int Pc() const { return scan.PictureCardsSoFar(); }  // picture cards on the table
+  int Winner() const { return scan.WinnerSoFar(); }     // who wins so far
   bool SuspectPlayed() const { return PlayedBy(t, s) != 0; }
   bool FellowAlly(int x) const { return x >= 1 && x <= 5 && x != seat && x != v && x != s; }
   bool FellowAllySpecialOnTable() const {
@@ -116,10 +116,10 @@ struct Turn {
 // rules' second choice; path 9 lets an ally that suspects nobody play for a cheap win even last.
 Choice SharedAlly(const Turn& u, int lead, int second, bool richLastWhenUnsuspected) {
   if (u.pos == 1) return {7, lead};
-  if (u.s == 0) return richLastWhenUnsuspected && u.pos == 5 && u.pc >= 3 ? Choice{1, second} : Choice{2, second};
+  if (u.s == 0) return richLastWhenUnsuspected && u.pos == 5 && u.Pc() >= 3 ? Choice{1, second} : Choice{2, second};
   if (u.pos == 5) {
     if (u.FellowAlly(u.Winner())) return {5, second};
-    return u.pc >= 3 ? Choice{1, second} : Choice{2, second};
+    return u.Pc() >= 3 ? Choice{1, second} : Choice{2, second};
   }
   return u.FellowAllySpecialOnTable() ? Choice{5, second} : Choice{2, second};
 }
@@ -128,19 +128,19 @@ Choice PathAVordane(const Turn& u) {
   const Table& t = u.t;
   if (t.TrickNo == 1) return u.noTrumpLead ? Choice{7, 6} : Choice{4, 7};
   if (u.TricksFromTo(2, 7)) {
-    if (u.AllButOneTrump()) return u.canFollow || u.pc >= 2 ? Choice{3, 6} : Choice{4, 6};
+    if (u.AllButOneTrump()) return u.canFollow || u.Pc() >= 2 ? Choice{3, 6} : Choice{4, 6};
     if (u.pos == 1) return t.DeclaredCount < 20 ? Choice{7, 6} : Choice{9, 7};
     if (u.pos == 5) {
-      if (u.pc >= 3) return {3, 2};
-      if (u.pc < 2) return u.LedSuitLeads() < 2 ? Choice{3, 6} : Choice{4, 6};
+      if (u.Pc() >= 3) return {3, 2};
+      if (u.Pc() < 2) return u.LedSuitLeads() < 2 ? Choice{3, 6} : Choice{4, 6};
       if (u.Winner() == u.s) return {5, 6};
       return u.SuspectPlayed() ? Choice{2, 6} : Choice{3, 6};
     }
     return {3, 6};
   }
   if (u.TricksFromTo(8, 10)) {
-    if (u.pc >= 3) return {1, 6};
-    if (u.pc < 2 && !u.AllButOneTrump()) return u.pos == 1 ? Choice{7, 6} : Choice{2, 6};
+    if (u.Pc() >= 3) return {1, 6};
+    if (u.Pc() < 2 && !u.AllButOneTrump()) return u.pos == 1 ? Choice{7, 6} : Choice{2, 6};
     if (u.Winner() == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 6} : Choice{3, 6};
   }
   return {3, 6};
@@ -152,7 +152,7 @@ Choice PathAAide(const Turn& u) {
   if (u.pos == 5 && u.Winner() == u.v && t.TrickNo >= 4) return {5, 6};
   if (IsSpecialCard(t, vc)) return {5, 6};
   if (TopCardTest(t, vc, -t.LedSuit, 0) && t.TrickNo <= 5) return u.pos < 4 ? Choice{3, 6} : Choice{5, 6};
-  if (u.pos == 5) return u.pc >= 4 ? Choice{1, 2} : Choice{3, 2};
+  if (u.pos == 5) return u.Pc() >= 4 ? Choice{1, 2} : Choice{3, 2};
   return {6, 6};
 }
 
@@ -166,17 +166,17 @@ Choice PathBVordane(const Turn& u) {
       return 20 - alliesTaken > t.DeclaredCount + 3 ? Choice{7, 4} : Choice{9, 7};
     }
     if (u.pos == 5) {
-      if (u.pc >= 3) return {3, 2};
-      if (u.pc < 2) return {0, 0};
+      if (u.Pc() >= 3) return {3, 2};
+      if (u.Pc() < 2) return {0, 0};
       if (u.Winner() == u.s) return {5, 0};
       return u.SuspectPlayed() ? Choice{2, 0} : Choice{0, 0};
     }
     return u.LedSuitLeads() >= 2 ? Choice{4, 0} : Choice{0, 0};
   }
   if (u.TricksFromTo(7, 10)) {
-    if (u.pc >= 2) {
+    if (u.Pc() >= 2) {
       if (u.Winner() == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 0} : Choice{3, 0};
-      if (u.SuspectPlayed()) return u.pc >= 3 ? Choice{1, 0} : Choice{3, 0};
+      if (u.SuspectPlayed()) return u.Pc() >= 3 ? Choice{1, 0} : Choice{3, 0};
       return {0, 0};
     }
     if (u.pos != 1) return {0, 0};
@@ -196,7 +196,7 @@ Choice PathBAide(const Turn& u) {
   if (u.pos == 5 && u.Winner() == u.v) return {5, 0};
   if (IsSpecialCard(t, vc)) return {5, 0};
   if (TopCardTest(t, vc, -t.LedSuit, u.seat)) return {5, 0};
-  if (u.pos == 5) return u.pc >= 4 ? Choice{1, 2} : Choice{3, 2};
+  if (u.pos == 5) return u.Pc() >= 4 ? Choice{1, 2} : Choice{3, 2};
   return {0, 0};
 }
 
@@ -204,9 +204,9 @@ Choice PathSeven(const Turn& u, bool vordane, bool aide) {
   const Table& t = u.t;
   const int keep = u.noTrumpLead ? 0 : 4;
   if (vordane) {
-    if (!u.canFollow && !u.noTrumpLead) return u.pc >= 1 ? Choice{4, 4} : Choice{7, keep};
-    if (u.pos != 5 || u.pc < 2) return {7, keep};
-    if (u.pc >= 3) return {1, keep};
+    if (!u.canFollow && !u.noTrumpLead) return u.Pc() >= 1 ? Choice{4, 4} : Choice{7, keep};
+    if (u.pos != 5 || u.Pc() < 2) return {7, keep};
+    if (u.Pc() >= 3) return {1, keep};
     if (u.Winner() == u.s) return {5, keep};
     return u.SuspectPlayed() ? Choice{2, keep} : Choice{7, keep};
   }
@@ -221,8 +221,8 @@ Choice PathSeven(const Turn& u, bool vordane, bool aide) {
   if (u.s == 0) return {3, 2};
   if (u.pos == 5) {
     if (u.FellowAlly(u.Winner())) return {5, 2};
-    if (u.pc >= 3) return {1, 2};
-    return u.pc == 0 ? Choice{3, 2} : Choice{2, 2};
+    if (u.Pc() >= 3) return {1, 2};
+    return u.Pc() == 0 ? Choice{3, 2} : Choice{2, 2};
   }
   return u.FellowAllySpecialOnTable() ? Choice{5, 2} : Choice{3, 2};
 }
@@ -231,7 +231,7 @@ Choice PathNine(const Turn& u, bool vordane, bool aide) {
   if (vordane) {
     if (u.TricksFromTo(1, 7)) {
       if (u.pos != 5) return {6, 6};
-      if (u.pc >= 3) return {3, 6};
+      if (u.Pc() >= 3) return {3, 6};
       if (u.AllButOneTrump()) {
         if (u.Winner() == u.s) return {5, 6};
         return u.SuspectPlayed() ? Choice{2, 6} : Choice{6, 6};
@@ -240,8 +240,8 @@ Choice PathNine(const Turn& u, bool vordane, bool aide) {
     }
     if (u.TricksFromTo(8, 10)) {
       if (u.canFollow) return {6, 6};
-      if (u.pc >= 3) return {1, 6};
-      if (u.pc < 2 && !u.AllButOneTrump()) return {3, 6};
+      if (u.Pc() >= 3) return {1, 6};
+      if (u.Pc() < 2 && !u.AllButOneTrump()) return {3, 6};
       if (u.SuspectPlayed()) return {3, 6};
     }
     return {6, 6};
@@ -265,15 +265,15 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
         if (IsSpecialCard(t, sc)) return {5, 6};
         if (u.LedSuitLeads() >= 2) return {4, 6};
         if (u.Winner() == u.s) return {3, 6};
-        return u.pc == 2 ? Choice{2, 6} : Choice{3, 6};
+        return u.Pc() == 2 ? Choice{2, 6} : Choice{3, 6};
       case 4:
         if (IsSpecialCard(t, sc)) return {5, 6};
         if (u.Winner() == u.s) return {3, 6};
-        return u.pc >= 2 ? Choice{2, 6} : Choice{3, 6};
+        return u.Pc() >= 2 ? Choice{2, 6} : Choice{3, 6};
       case 5:
         if (IsSpecialCard(t, sc) || (IsTrumpCard(t, sc) && plainLed)) return {5, 6};
-        if (u.Winner() != u.s && u.pc >= 3) return {1, 6};
-        if (u.Winner() == u.s || u.pc == 0) return {3, 6};
+        if (u.Winner() != u.s && u.Pc() >= 3) return {1, 6};
+        if (u.Winner() == u.s || u.Pc() == 0) return {3, 6};
         return {4, 6};
       default: return {3, 6};
     }
@@ -284,12 +284,12 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
     if (IsSpecialCard(t, vc) || TopCardTest(t, vc, t.LedSuit, 0)) return {5, 6};
     switch (u.pos) {
       case 1: case 2: return {7, 6};
-      case 3: return u.Winner() == u.v || u.pc != 2 ? Choice{6, 6} : Choice{3, 6};
-      case 4: return u.Winner() == u.v || u.pc < 2 ? Choice{6, 6} : Choice{3, 6};
+      case 3: return u.Winner() == u.v || u.Pc() != 2 ? Choice{6, 6} : Choice{3, 6};
+      case 4: return u.Winner() == u.v || u.Pc() < 2 ? Choice{6, 6} : Choice{3, 6};
       case 5:
         if (IsTrumpCard(t, vc) && plainLed) return {5, 6};
-        if (u.Winner() != u.v && u.pc >= 3) return {1, 6};
-        if (u.Winner() == u.v || u.pc == 0) return {6, 6};
+        if (u.Winner() != u.v && u.Pc() >= 3) return {1, 6};
+        if (u.Winner() == u.v || u.Pc() == 0) return {6, 6};
         return {2, 6};
       default: return {3, 6};
     }
@@ -298,8 +298,8 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
   if (u.pos >= 2 && u.pos <= 4) return u.FellowAllySpecialOnTable() ? Choice{5, 6} : Choice{2, 6};
   if (u.pos == 5) {
     if (u.FellowAlly(u.Winner())) return {5, 6};
-    if (u.pc >= 3) return {1, 6};
-    return u.pc == 2 ? Choice{3, 6} : Choice{2, 6};
+    if (u.Pc() >= 3) return {1, 6};
+    return u.Pc() == 2 ? Choice{3, 6} : Choice{2, 6};
   }
   return {3, 6};
 }
@@ -415,8 +415,7 @@ CardChoice ChooseComputerCard(Table& t, int seat, PlayPath path) {
   if (const int slot = ChooseSpecial(scan); slot > 0) return {slot, ChoiceStage::Special};
 
   const int s = SuspectSeat(t, seat, p.CpNo);
-  const Turn u{t, seat, t.CardsInTrick, PictureCardsOnTable(t), scan, s, t.VordaneSeat,
-               scan.canFollow, scan.noTrumpLead};
+  const Turn u{t, seat, t.CardsInTrick, scan, s, t.VordaneSeat, scan.canFollow, scan.noTrumpLead};
   const Choice choice = ChoiceOf(u, path);
   int slot = PickCard(scan, choice.first);
   if (slot == 0) slot = PickCard(scan, choice.second);

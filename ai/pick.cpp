@@ -42,6 +42,11 @@ int HandScan::WinnerSoFar() {
   return winnerSoFar_;
 }
 
+int HandScan::PictureCardsSoFar() {
+  if (pictureCardsSoFar_ == Unknown) pictureCardsSoFar_ = PictureCardsOnTable(t);
+  return pictureCardsSoFar_;
+}
+
 int HandScan::TopHeld(int suit, bool plain) {
   if (suit < 0 || suit > 4) return TopHeldCard(t, plain ? -suit : suit, 0);  // a code outside the deck
   int& top = (plain ? topPlain_ : top_)[static_cast<std::size_t>(suit)];

@@ -89,6 +89,7 @@ class HandScan {
   int WinnerWith(int k);
   bool WouldWin(int k) { return WinnerWith(k) == seat; }
   int WinnerSoFar();
+  int PictureCardsSoFar();  // PictureCardsOnTable of the table as it is
 
   // TopHeldCard(suit, 0): with `plain`, of -suit (the special cards aside).
   int TopHeld(int suit, bool plain);
@@ -103,6 +104,7 @@ class HandScan {
   std::array<signed char, 11> value_;
   std::array<signed char, 11> winnerWith_;
   int winnerSoFar_ = Unknown;
+  int pictureCardsSoFar_ = Unknown;
   std::array<int, 5> top_, topPlain_;
   std::uint64_t held_ = 0;
   bool haveHeld_ = false;
