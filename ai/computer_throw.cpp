@@ -76,7 +76,7 @@ struct Turn {
   int seat;
   int pos;  // CardsInTrick: 1 leads, 5 plays last
   HandScan& scan;
-  int s;    // the suspected aide
+  int cpNo;
   int v;    // the Vordane
   bool canFollow;
   bool noTrumpLead;
@@ -98,8 +98,12 @@ struct Turn {
 
   int Pc() const { return scan.PictureCardsSoFar(); }  // picture cards on the table
   int Winner() const { return scan.WinnerSoFar(); }     // who wins so far
-  bool SuspectPlayed() const { return PlayedBy(t, s) != 0; }
-  bool FellowAlly(int x) const { return x >= 1 && x <= 5 && x != seat && x != v && x != s; }
+  int Suspect() const {  // the suspected aide
+    if (suspect < 0) suspect = SuspectSeat(t, seat, cpNo);
+    return suspect;
+  }
+  bool SuspectPlayed() const { return PlayedBy(t, Suspect()) != 0; }
+  bool FellowAlly(int x) const { return x >= 1 && x <= 5 && x != seat && x != v && x != Suspect(); }
   bool FellowAllySpecialOnTable() const {
     for (int i = 1; i <= 5; ++i)
       if (FellowAlly(i) && IsSpecialCard(t, t.Player[i].PlayedCard)) return true;
@@ -108,15 +112,17 @@ struct Turn {
   bool AllButOneTrump() const { return TrumpsHeld() == 10 - t.TrickNo; }
   int LedSuitLeads() const { return t.LedSuit >= 0 && t.LedSuit <= 4 ? t.LeadCount[t.LedSuit] : 0; }
   int VordaneCard() const { return PlayedBy(t, v); }
-  int SuspectCard() const { return PlayedBy(t, s); }
+  int SuspectCard() const { return PlayedBy(t, Suspect()); }
   bool TricksFromTo(int from, int to) const { return t.TrickNo >= from && t.TrickNo <= to; }
+
+  mutable int suspect = -1;  // worked out when a table first asks
 };
 
 // The ally rules of paths A, B and 9. `lead` is the second choice of a lead, `second` the other
 // rules' second choice; path 9 lets an ally that suspects nobody play for a cheap win even last.
 Choice SharedAlly(const Turn& u, int lead, int second, bool richLastWhenUnsuspected) {
   if (u.pos == 1) return {7, lead};
-  if (u.s == 0) return richLastWhenUnsuspected && u.pos == 5 && u.Pc() >= 3 ? Choice{1, second} : Choice{2, second};
+  if (u.Suspect() == 0) return richLastWhenUnsuspected && u.pos == 5 && u.Pc() >= 3 ? Choice{1, second} : Choice{2, second};
   if (u.pos == 5) {
     if (u.FellowAlly(u.Winner())) return {5, second};
     return u.Pc() >= 3 ? Choice{1, second} : Choice{2, second};
@@ -133,7 +139,7 @@ Choice PathAVordane(const Turn& u) {
     if (u.pos == 5) {
       if (u.Pc() >= 3) return {3, 2};
       if (u.Pc() < 2) return u.LedSuitLeads() < 2 ? Choice{3, 6} : Choice{4, 6};
-      if (u.Winner() == u.s) return {5, 6};
+      if (u.Winner() == u.Suspect()) return {5, 6};
       return u.SuspectPlayed() ? Choice{2, 6} : Choice{3, 6};
     }
     return {3, 6};
@@ -141,7 +147,7 @@ Choice PathAVordane(const Turn& u) {
   if (u.TricksFromTo(8, 10)) {
     if (u.Pc() >= 3) return {1, 6};
     if (u.Pc() < 2 && !u.AllButOneTrump()) return u.pos == 1 ? Choice{7, 6} : Choice{2, 6};
-    if (u.Winner() == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 6} : Choice{3, 6};
+    if (u.Winner() == u.Suspect()) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 6} : Choice{3, 6};
   }
   return {3, 6};
 }
@@ -168,14 +174,14 @@ Choice PathBVordane(const Turn& u) {
     if (u.pos == 5) {
       if (u.Pc() >= 3) return {3, 2};
       if (u.Pc() < 2) return {0, 0};
-      if (u.Winner() == u.s) return {5, 0};
+      if (u.Winner() == u.Suspect()) return {5, 0};
       return u.SuspectPlayed() ? Choice{2, 0} : Choice{0, 0};
     }
     return u.LedSuitLeads() >= 2 ? Choice{4, 0} : Choice{0, 0};
   }
   if (u.TricksFromTo(7, 10)) {
     if (u.Pc() >= 2) {
-      if (u.Winner() == u.s) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 0} : Choice{3, 0};
+      if (u.Winner() == u.Suspect()) return CardValue(t, u.SuspectCard()) >= 20 || u.pos == 5 ? Choice{5, 0} : Choice{3, 0};
       if (u.SuspectPlayed()) return u.Pc() >= 3 ? Choice{1, 0} : Choice{3, 0};
       return {0, 0};
     }
@@ -207,7 +213,7 @@ Choice PathSeven(const Turn& u, bool vordane, bool aide) {
     if (!u.canFollow && !u.noTrumpLead) return u.Pc() >= 1 ? Choice{4, 4} : Choice{7, keep};
     if (u.pos != 5 || u.Pc() < 2) return {7, keep};
     if (u.Pc() >= 3) return {1, keep};
-    if (u.Winner() == u.s) return {5, keep};
+    if (u.Winner() == u.Suspect()) return {5, keep};
     return u.SuspectPlayed() ? Choice{2, keep} : Choice{7, keep};
   }
   if (aide) {
@@ -218,7 +224,7 @@ Choice PathSeven(const Turn& u, bool vordane, bool aide) {
     return {7, keep};
   }
   if (u.pos == 1) return {7, keep};
-  if (u.s == 0) return {3, 2};
+  if (u.Suspect() == 0) return {3, 2};
   if (u.pos == 5) {
     if (u.FellowAlly(u.Winner())) return {5, 2};
     if (u.Pc() >= 3) return {1, 2};
@@ -233,7 +239,7 @@ Choice PathNine(const Turn& u, bool vordane, bool aide) {
       if (u.pos != 5) return {6, 6};
       if (u.Pc() >= 3) return {3, 6};
       if (u.AllButOneTrump()) {
-        if (u.Winner() == u.s) return {5, 6};
+        if (u.Winner() == u.Suspect()) return {5, 6};
         return u.SuspectPlayed() ? Choice{2, 6} : Choice{6, 6};
       }
       return u.LedSuitLeads() >= 3 ? Choice{4, 6} : Choice{6, 6};
@@ -264,16 +270,16 @@ Choice PathEleven(const Turn& u, bool vordane, bool aide) {
       case 3:
         if (IsSpecialCard(t, sc)) return {5, 6};
         if (u.LedSuitLeads() >= 2) return {4, 6};
-        if (u.Winner() == u.s) return {3, 6};
+        if (u.Winner() == u.Suspect()) return {3, 6};
         return u.Pc() == 2 ? Choice{2, 6} : Choice{3, 6};
       case 4:
         if (IsSpecialCard(t, sc)) return {5, 6};
-        if (u.Winner() == u.s) return {3, 6};
+        if (u.Winner() == u.Suspect()) return {3, 6};
         return u.Pc() >= 2 ? Choice{2, 6} : Choice{3, 6};
       case 5:
         if (IsSpecialCard(t, sc) || (IsTrumpCard(t, sc) && plainLed)) return {5, 6};
-        if (u.Winner() != u.s && u.Pc() >= 3) return {1, 6};
-        if (u.Winner() == u.s || u.Pc() == 0) return {3, 6};
+        if (u.Winner() != u.Suspect() && u.Pc() >= 3) return {1, 6};
+        if (u.Winner() == u.Suspect() || u.Pc() == 0) return {3, 6};
         return {4, 6};
       default: return {3, 6};
     }
@@ -414,8 +420,7 @@ CardChoice ChooseComputerCard(Table& t, int seat, PlayPath path) {
 
   if (const int slot = ChooseSpecial(scan); slot > 0) return {slot, ChoiceStage::Special};
 
-  const int s = SuspectSeat(t, seat, p.CpNo);
-  const Turn u{t, seat, t.CardsInTrick, scan, s, t.VordaneSeat, scan.canFollow, scan.noTrumpLead};
+  const Turn u{t, seat, t.CardsInTrick, scan, p.CpNo, t.VordaneSeat, scan.canFollow, scan.noTrumpLead};
   const Choice choice = ChoiceOf(u, path);
   int slot = PickCard(scan, choice.first);
   if (slot == 0) slot = PickCard(scan, choice.second);
