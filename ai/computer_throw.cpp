@@ -70,14 +70,15 @@ struct Choice {
   int first, second;
 };
 
-// What the strategy tables look at, seen from the seat that chooses.
+// What the strategy tables look at, seen from the seat that chooses; what is not given here is
+// worked out when a table first asks.
 struct Turn {
   const Table& t;
   int seat;
   int pos;  // CardsInTrick: 1 leads, 5 plays last
   HandScan& scan;
-  int cpNo;
-  int v;    // the Vordane
+  int cpNo;  // the seat's character
+  int v;     // the Vordane
   bool canFollow;
   bool noTrumpLead;
 
@@ -115,7 +116,7 @@ struct Turn {
   int SuspectCard() const { return PlayedBy(t, Suspect()); }
   bool TricksFromTo(int from, int to) const { return t.TrickNo >= from && t.TrickNo <= to; }
 
-  mutable int suspect = -1;  // worked out when a table first asks
+  mutable int suspect = -1;  // Suspect(), once asked
 };
 
 // The ally rules of paths A, B and 9. `lead` is the second choice of a lead, `second` the other
