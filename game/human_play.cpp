@@ -11,15 +11,6 @@ namespace dw {
 
 namespace {
 
-// The suit a card counts as: the request joker may always be played, as a pass.
-int EffectiveSuit(const Table& t, int card) {
-  return (card == JokerCard && t.Joker == 1) ? t.LedSuit : SuitOf(card);
-}
-
-bool PlayableIndex(const Table& t, int index) {
-  return index >= 1 && index <= 10 && t.Player[HumanSeat].Hand[index] != NoCard;
-}
-
 void Refuse(Table& t, std::string_view text) {
   ShowSpeaker(t, NarratorSeat);
   t.view.SetCaption(Ctl::lblMsg, 0, text);
@@ -77,20 +68,6 @@ HumanChecks::HumanChecks(const Table& t)
       noTrumpLead_(NoTrumpLead(t, HumanSeat, RequestJoker::CountsAsTrump)),
       jokerDemanded_((t.JokerPass & 8) != 0 && t.Player[t.TrickLeader].PlayedCard == CardOf(Spade, 3) &&
                      t.Player[HumanSeat].Hand[10] == JokerCard) {}
-
-Refusal HumanChecks::RefusalOf(int index) const {
-  if (!PlayableIndex(t_, index)) return Refusal::None;
-  const int card = t_.Player[HumanSeat].Hand[index];
-  if (t_.Mode != 2 && BreaksFollowSuit(index)) return Refusal::FollowSuit;
-  if (noTrumpLead_ && (IsTrumpCard(t_, card) || RequestsTrump(t_, card))) return Refusal::FirstTrickTrump;
-  if (jokerDemanded_ && card != JokerCard) return Refusal::JokerDemanded;
-  return Refusal::None;
-}
-
-bool HumanChecks::BreaksFollowSuit(int index) const {
-  if (!PlayableIndex(t_, index)) return false;
-  return !KeepsFollowRule(t_, EffectiveSuit(t_, t_.Player[HumanSeat].Hand[index]), canFollow_);
-}
 
 void imgCard_Click(Table& t, int index) {
   if (t.AwaitingHumanCard != True || t.GameStopped != 0) return;
