@@ -335,20 +335,24 @@ bool BeatsAllOthersHold(HandScan& s, int card) {
   return card != NoCard && CardValue(s.t, card) > s.TopValueOfOthers();
 }
 
-int ChooseSpecial(HandScan& s) {
+// The candidates that may make a special move: the spade ace, the jacks of trump's colour, the
+// joker and the spade 3.
+SlotSet SpecialMoveCards(const HandScan& s) {
+  const Table& t = s.t;
+  const std::uint64_t moveCards = CardBit(UraJackOf(t.Trump)) | CardBit(TrumpJackOf(t.Trump)) | CardBit(SpadeAce) |
+                                  CardBit(JokerCard) | CardBit(SpadeThree);
+  SlotSet moves;
+  if ((s.Cards() & moveCards) == 0) return moves;
+  for (const int k : s.Candidates())
+    if ((CardBit(s.Card(k)) & moveCards) != 0) moves.Add(k);
+  return moves;
+}
+
+int WeighSpecialMoves(HandScan& s, SlotSet moves) {
   Table& t = s.t;
   const int seat = s.seat;
   const int pos = t.CardsInTrick, v = t.VordaneSeat;
   const int trumpJack = TrumpJackOf(t.Trump), uraJack = UraJackOf(t.Trump);
-  // Only these cards make a special move: a hand without one among its candidates has none.
-  const std::uint64_t moveCards =
-      CardBit(uraJack) | CardBit(trumpJack) | CardBit(SpadeAce) | CardBit(JokerCard) | CardBit(SpadeThree);
-  if ((s.Cards() & moveCards) == 0) return 0;
-  SlotSet moves;
-  for (const int k : s.Candidates())
-    if ((CardBit(s.Card(k)) & moveCards) != 0) moves.Add(k);
-  if (moves.Empty()) return 0;
-
   // Keep the specials back while the partner's card cannot be beaten anyway.
   if (seat == t.AideSeat) {
     if ((pos == 5 && s.WinnerSoFar() == v) || BeatsAllOthersHold(s, PlayedBy(t, v))) return 0;
@@ -397,6 +401,11 @@ int ChooseSpecial(HandScan& s) {
     }
   }
   return result;
+}
+
+int ChooseSpecial(HandScan& s) {
+  const SlotSet moves = SpecialMoveCards(s);
+  return moves.Empty() ? 0 : WeighSpecialMoves(s, moves);
 }
 
 }  // namespace
