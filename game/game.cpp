@@ -2,6 +2,8 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,25 +26,34 @@ namespace {
 
 std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1, p.Hand.end()}; }
 
-// Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels.
+// Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels, a
+// character of one byte about half of it; a line break starts the next line.
 int JudgeLabelWidth(std::string_view text) {
-  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  const auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
   int widest = 0, width = 0;
-  std::size_t at = 0;
-  for (std::size_t i = 1, n = CharCount(text); i <= n; ++i) {
-    // The character as Mid(text, i, 1) takes it: a byte and the continuation bytes after it.
-    std::size_t end = std::min(at + 1, text.size());
-    while (end < text.size() && continuation(text[end])) ++end;
-    const std::string_view ch = text.substr(at, end - at);
-    at = end;
-    if (ch == "\r") {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (continuation(i)) continue;  // inside the character before
+    const bool oneByte = i + 1 == text.size() || !continuation(i + 1);
+    if (oneByte && text[i] == '\r') {
       width = 0;
       continue;
     }
-    width += ch.size() == 1 ? 143 : 285;
+    width += oneByte ? 143 : 285;
     widest = std::max(widest, width);
   }
   return widest;
+}
+
+// Sorts a dealt hand of ten distinct cards through a set of their codes (the order std::sort gives
+// them); a hand that is not ten distinct codes of 1..63 is sorted as it is.
+void SortHand(std::array<Card, 11>& hand) {
+  std::uint64_t set = 0;
+  for (int j = 1; j <= 10; ++j) {
+    if (hand[j] < 1 || hand[j] > 63) return std::sort(hand.begin() + 1, hand.end());
+    set |= std::uint64_t{1} << hand[j];
+  }
+  if (std::popcount(set) != 10) return std::sort(hand.begin() + 1, hand.end());
+  for (int j = 1; j <= 10; ++j, set &= set - 1) hand[j] = static_cast<Card>(std::countr_zero(set));
 }
 
 // The judge's reason in its two parts: the kind of card that won, and the restriction that applied.
@@ -210,10 +221,7 @@ void DealCards(Table& t) {
            EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
            EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
 
-  for (int s = 1; s <= 5; ++s) {
-    auto& hand = t.Player[s].Hand;
-    std::sort(hand.begin() + 1, hand.end());
-  }
+  for (int s = 1; s <= 5; ++s) SortHand(t.Player[s].Hand);
   if (t.GameStopped != 0) return;
   for (int k = 1; k <= 10; ++k) v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));
   PauseUnits(t, 3);
