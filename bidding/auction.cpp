@@ -6,6 +6,7 @@
 #include "bidding/exchange.h"
 #include "game/game.h"
 #include "core/game_steps.h"
+#include "core/text.h"
 #include "talk/speech.h"
 
 namespace dw {
@@ -147,6 +148,14 @@ bool HandOverWidow(Table& t) {
   return true;
 }
 
+// Normal mode's line of the Vordane that names its aide.
+void ShowNamedAide(Table& t) {
+  ComposedText<256> line;
+  line += t.AideCardText;
+  line += "を\r副官に指名します。";
+  t.view.SetCaption(Ctl::lblMsg, 0, line.view());
+}
+
 void AuctionWon(Table& t) {
   const int vs = t.VordaneSeat;
   ShowButton(t, Ctl::btnStand, false);
@@ -158,7 +167,7 @@ void AuctionWon(Table& t) {
   if (t.Mode == 2)
     SpeakWords(t, vs, SitNameAide, t.AideCardText);
   else
-    t.view.SetCaption(Ctl::lblMsg, 0, t.AideCardText + "を\r副官に指名します。");
+    ShowNamedAide(t);
   if (t.GameStopped) return;
   PauseUnits(t, 8);
   if (t.GameStopped) return;

@@ -17,9 +17,7 @@ inline void PlayEffect(Table& t, std::string_view file) {
   if (t.Sound == 0) return;
   if (t.AppPath.empty()) return t.media.PlaySound(file);  // a table without a program folder
   ComposedText<256> path;
-  path += t.AppPath;
-  if (t.AppPath.back() != '/') path += "/";
-  path += file;
+  t.AddProgramFile(path, file);
   t.media.PlaySound(path.view());
 }
 

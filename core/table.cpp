@@ -3,9 +3,8 @@
 namespace dw {
 
 std::string Table::ProgramFile(std::string_view name) const {
-  std::string path = AppPath;
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += name;
+  std::string path;
+  AddProgramFile(path, name);
   return path;
 }
 

@@ -163,6 +163,15 @@ struct Table : RuleVariables, Options {
 
   // The program folder followed by a file name.
   std::string ProgramFile(std::string_view name) const;
+  // The same appended to a text (a std::string or a ComposedText).
+  template <typename Text>
+  void AddProgramFile(Text& text, std::string_view name) const {
+    if (!AppPath.empty()) {
+      text += std::string_view(AppPath);
+      if (AppPath.back() != '/') text += std::string_view("/");
+    }
+    text += name;
+  }
 };
 
 // Seat queries.

@@ -111,7 +111,11 @@ std::string ReasonText(const Table& t, int reasonCode) {
 void StartMusic(Table& t, std::string_view file) {
   if (t.BGM == 0) return;
   t.media.SendCommand("CLOSE SQ");
-  t.media.SendCommand("OPEN " + t.ProgramFile(file) + " TYPE SEQUENCER ALIAS SQ");
+  ComposedText<512> open;
+  open += "OPEN ";
+  t.AddProgramFile(open, file);
+  open += " TYPE SEQUENCER ALIAS SQ";
+  t.media.SendCommand(open.view());
   t.media.SendCommand("PLAY SQ FROM 0");
 }
 
@@ -229,8 +233,10 @@ void DealCards(Table& t) {
   SceneDeal(t);
   if (mode == 1) {
     ShowSpeaker(t, t.GameNo);
-    const std::string who = t.GameNo == 5 ? "貴方" : t.Player[t.GameNo].Name;
-    v.SetCaption(Ctl::lblMsg, 0, who + "から\r立つか否かを決めます。");
+    ComposedText<256> line;
+    line += t.GameNo == 5 ? std::string_view("貴方") : std::string_view(t.Player[t.GameNo].Name);
+    line += "から\r立つか否かを決めます。";
+    v.SetCaption(Ctl::lblMsg, 0, line.view());
     PauseUnits(t, 10);
   }
   if (t.GameStopped != 0) return;
