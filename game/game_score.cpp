@@ -109,12 +109,9 @@ void EndSeries(Table& t) {
   t.view.SetEnabled(Ctl::tmrKeepEnabled, 0, t.BGM != 0);
   t.GameStopped = True;
   if (t.Wants("series_end")) {
-    std::vector<long> totals;
-    for (int s = 1; s <= 5; ++s) {
-      long total = 0;
-      for (int g = 1; g <= 5; ++g) total += t.Player[s].Points[g];
-      totals.push_back(total);
-    }
+    std::vector<long> totals(5);  // one allocation
+    for (int s = 1; s <= 5; ++s)
+      for (int g = 1; g <= 5; ++g) totals[s - 1] += t.Player[s].Points[g];
     t.Emit("series_end", EventField{"totals", std::move(totals)});
   }
   t.view.ShowScoreTable(true);
@@ -197,8 +194,8 @@ void Score(Table& t) {
     for (int s = 1; s <= 4; ++s) t.Player[s].Points[t.GameNo] += 1;
   }
   if (t.Wants("score")) {
-    std::vector<long> points;
-    for (int s = 1; s <= 5; ++s) points.push_back(t.Player[s].Points[t.GameNo]);
+    std::vector<long> points(5);  // one allocation
+    for (int s = 1; s <= 5; ++s) points[s - 1] = t.Player[s].Points[t.GameNo];
     t.Emit("score", EventField{"game", t.GameNo}, EventField{"declared", t.DeclaredCount}, EventField{"vordane", v},
            EventField{"aide_seat", a}, EventField{"cv", r.cv}, EventField{"ca", r.ca},
            EventField{"outcome", std::string(OutcomeName(r.outcome))}, EventField{"points", std::move(points)});
