@@ -28,7 +28,7 @@ std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1,
 
 // Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels, a
 // character of one byte about half of it; a line break starts the next line.
-int JudgeLabelWidth(std::string_view text) {
+constexpr int JudgeLabelWidth(std::string_view text) {
   const auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
   int widest = 0, width = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -44,6 +44,13 @@ int JudgeLabelWidth(std::string_view text) {
   return widest;
 }
 
+// A part of the judge's reason with its width on the label, worked out as the program is built.
+struct ReasonPart {
+  std::string_view text;
+  int width = 0;
+};
+constexpr ReasonPart Part(std::string_view text) { return {text, JudgeLabelWidth(text)}; }
+
 // Sorts a dealt hand of ten distinct cards through a set of their codes (the order std::sort gives
 // them); a hand that is not ten distinct codes of 1..63 is sorted as it is.
 void SortHand(std::array<Card, 11>& hand) {
@@ -57,23 +64,30 @@ void SortHand(std::array<Card, 11>& hand) {
 }
 
 // The judge's reason in its two parts: the kind of card that won, and the restriction that applied.
-std::pair<std::string_view, std::string_view> ReasonParts(const Table& t, int reasonCode) {
-  std::string_view kind, restriction;
+// The restriction starts a line of its own, so the label is as wide as the wider part.
+std::pair<ReasonPart, ReasonPart> ReasonParts(const Table& t, int reasonCode) {
+  static constexpr ReasonPart Joker = Part("ジョーカー"), Almighty = Part("オールマイティ"),
+                              Speculation = Part("スペキュレーション"), SeiJack = Part("正ジャック"),
+                              OmoteJack = Part("表ジャック"), UraJack = Part("裏ジャック"), Trump = Part("切り札"),
+                              Led = Part("台札"), Same2 = Part("セイム2"), Yoromeki = Part("よろめき"),
+                              Same2OverUra = Part("セイム2\r(裏ジャックより強）"), TrumpVoid = Part("\r（切り札無効）"),
+                              RoleVoid = Part("\r（役札無効）"), Same2Void = Part("\r（セイム2無効）");
+  ReasonPart kind, restriction;
   switch (reasonCode % 10) {
-    case 1: kind = "ジョーカー"; break;
-    case 2: kind = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
-    case 3: kind = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
-    case 4: kind = "裏ジャック"; break;
-    case 5: kind = "切り札"; break;
-    case 6: kind = "台札"; break;
-    case 7: kind = "セイム2"; break;
-    case 8: kind = "よろめき"; break;
-    case 9: kind = "セイム2\r(裏ジャックより強）"; break;
+    case 1: kind = Joker; break;
+    case 2: kind = t.SAasAlmighty != 0 ? Almighty : Speculation; break;
+    case 3: kind = t.TJasSeiJack != 0 ? SeiJack : OmoteJack; break;
+    case 4: kind = UraJack; break;
+    case 5: kind = Trump; break;
+    case 6: kind = Led; break;
+    case 7: kind = Same2; break;
+    case 8: kind = Yoromeki; break;
+    case 9: kind = Same2OverUra; break;
     default: break;
   }
-  if (reasonCode >= 31 && reasonCode <= 40) restriction = "\r（切り札無効）";
-  else if (reasonCode >= 21 && reasonCode <= 30) restriction = "\r（役札無効）";
-  else if (reasonCode >= 11 && reasonCode <= 20) restriction = "\r（セイム2無効）";
+  if (reasonCode >= 31 && reasonCode <= 40) restriction = TrumpVoid;
+  else if (reasonCode >= 21 && reasonCode <= 30) restriction = RoleVoid;
+  else if (reasonCode >= 11 && reasonCode <= 20) restriction = Same2Void;
   return {kind, restriction};
 }
 
@@ -105,7 +119,7 @@ bool ResultDecided(const Table& t) {
 
 std::string ReasonText(const Table& t, int reasonCode) {
   const auto [kind, restriction] = ReasonParts(t, reasonCode);
-  return std::string(kind) + std::string(restriction);
+  return std::string(kind.text) + std::string(restriction.text);
 }
 
 void StartMusic(Table& t, std::string_view file) {
@@ -311,12 +325,15 @@ void GatherCards(Table& t) {
   const int winner = taken.winner;
   if (t.ShowJudge != 0) {
     const auto [kind, restriction] = ReasonParts(t, taken.reason);
-    ComposedText<128> text;
-    text += kind;
-    text += restriction;
-    v.SetCaption(Ctl::lblJudge, 0, text.view());
+    if (v.Reads(Ctl::lblJudge, Prop::Caption)) {
+      ComposedText<128> text;
+      text += kind.text;
+      text += restriction.text;
+      v.SetCaption(Ctl::lblJudge, 0, text.view());
+    }
     v.ZOrder(Ctl::lblJudge, 0);
-    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text.view())) / 2, v.Top(Ctl::lblJudge));
+    const int width = std::max(kind.width, restriction.width);
+    v.Move(Ctl::lblJudge, 0, (layout::Window.width - width) / 2, v.Top(Ctl::lblJudge));
     v.SetVisible(Ctl::lblJudge, 0, true);
   }
   // A stop clears the table; the rest of the trick must leave it so (and nobody is talkative any
