@@ -56,10 +56,10 @@ constexpr ReasonPart Part(std::string_view text) { return {text, JudgeLabelWidth
 void SortHand(std::array<Card, 11>& hand) {
   std::uint64_t set = 0;
   for (int j = 1; j <= 10; ++j) {
-    if (hand[j] < 1 || hand[j] > 63) return std::sort(hand.begin() + 1, hand.end());
-    set |= std::uint64_t{1} << hand[j];
+    const std::uint64_t bit = hand[j] >= 1 && hand[j] <= 63 ? std::uint64_t{1} << hand[j] : 0;
+    if (bit == 0 || (set & bit) != 0) return std::sort(hand.begin() + 1, hand.end());
+    set |= bit;
   }
-  if (std::popcount(set) != 10) return std::sort(hand.begin() + 1, hand.end());
   for (int j = 1; j <= 10; ++j, set &= set - 1) hand[j] = static_cast<Card>(std::countr_zero(set));
 }
 
