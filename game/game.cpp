@@ -176,7 +176,12 @@ void InitNewGame(Table& t) {
   t.LeadCount.fill(0);
   t.VoidSuits.fill(0);
   t.TurnedUpCards = 0;
-  if (t.GameNo >= 1 && t.GameNo <= 5) v.SetCaption(Ctl::lblStatus, 0, std::to_string(t.GameNo) + "回戦");
+  if (t.GameNo >= 1 && t.GameNo <= 5) {
+    ComposedText<32> status;
+    status += Decimal(t.GameNo);
+    status += "回戦";
+    v.SetCaption(Ctl::lblStatus, 0, status.view());
+  }
   v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
   for (Ctl c : {Ctl::btnNotStand, Ctl::btnStand, Ctl::btnReStand}) v.SetVisible(c, 0, false);
   v.SetCaption(Ctl::btnStand, 0, "立つ");
@@ -370,7 +375,7 @@ void GatherCards(Table& t) {
       auto& got = t.Player[winner].GotCards;
       const auto slot = std::find(got.begin() + 1, got.end(), NoCard);
       if (slot != got.end()) *slot = c;
-      v.SetCaption(Ctl::lblGetCard, winner, std::to_string(GotCount(t, winner)));
+      v.SetCaption(Ctl::lblGetCard, winner, Decimal(GotCount(t, winner)));
       moved[movedCount++] = c;
     }
     v.SetPicture(Ctl::imgThrownCard, i, Picture::None());
