@@ -214,8 +214,8 @@ void DealCards(Table& t) {
   if (!t.DealSource || !t.DealSource(t, deck)) {
     deck.fill(NoCard);
     for (int c = 1; c <= n; ++c) {
-      int p;
-      do p = t.host.RandomBelow(n) + 1;
+      unsigned p;  // 1..n, unsigned to index the deck without a sign extension per draw
+      do p = static_cast<unsigned>(t.host.RandomBelow(n)) + 1;
       while (deck[p] != NoCard);
       deck[p] = static_cast<Card>(c);
     }
