@@ -44,7 +44,8 @@ Discards ChooseDiscards(Table& t, int seat) {
 
   Discards chosen;
   const auto isChosen = [&](int k) {
-    return std::find(chosen.slots.begin(), chosen.slots.begin() + chosen.count, k) != chosen.slots.begin() + chosen.count;
+    const auto end = chosen.slots.begin() + chosen.count;
+    return std::find(chosen.slots.begin(), end, k) != end;
   };
   const auto full = [&] { return chosen.count == w; };
   const auto choose = [&](int k) { chosen.slots[chosen.count++] = k; };

@@ -47,12 +47,14 @@ class ComposedText {
 // string_view, to be added to a text.
 class Decimal {
  public:
-  explicit Decimal(long value) : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_)) {}
+  explicit Decimal(long value) {
+    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_);
+  }
   operator std::string_view() const { return {digits_, size_}; }
 
  private:
   char digits_[24];
-  std::size_t size_;
+  std::size_t size_ = 0;
 };
 
 // Appends the UTF-8 form of a Unicode code point.
