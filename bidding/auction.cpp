@@ -46,7 +46,12 @@ void AcceptHumanStand(Table& t, const BidDialogResult& r) {
   ShowHumanMark(t, r.mark);
   t.view.SetEnabled(Ctl::btnStand, 0, false);
   if (human.BidState != 3) human.BidState = 1;
-  t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
+  ComposedText<128> line;
+  line += SuitName(r.mark);
+  line += "で";
+  line += Decimal(t.DeclaredCount);
+  line += "枚。";
+  t.view.SetCaption(Ctl::lblMsg, 0, line.view());
   PauseUnits(t, 4);
   if (t.GameStopped) return;
   TakeHumanBid(t, r);
@@ -189,9 +194,14 @@ void AuctionWon(Table& t) {
     ShowButton(t, Ctl::btnStand, true);
     if (t.Restand != 0) ShowButton(t, Ctl::btnReStand, true);
     ShowSpeaker(t, NarratorSeat);
-    t.view.SetCaption(Ctl::lblMsg, 0,
-                      t.Mode == 2 ? std::string("捨てる札を選択してください")
-                                  : "捨てる札を" + std::to_string(w) + "枚選択してください");
+    ComposedText<128> line;
+    line += "捨てる札を";
+    if (t.Mode != 2) {
+      line += Decimal(w);
+      line += "枚";
+    }
+    line += "選択してください";
+    t.view.SetCaption(Ctl::lblMsg, 0, line.view());
     t.AwaitingHumanCard = True;
     return;
   }

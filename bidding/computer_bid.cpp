@@ -304,13 +304,15 @@ SuitChoice ReadBiddingTable(int cpNo, std::span<const SuitFacts, 5> facts, SuitC
 Aide ChooseAideCard(Table& t, int suit, int level, int cpNo, int n) {
   const std::uint64_t looked = LookedAtSet(t, SeatOfCharacter(t, cpNo), n);
   const auto holds = [&](int card) { return InSet(looked, card); };
-  const Aide almighty{SpadeAce, std::string(AlmightyText(t))}, joker{JokerCard, std::string(JokerText)};
-  if (t.Joker == 2 && !holds(JokerCard)) return joker;
-  if (!holds(SpadeAce)) return almighty;
-  if (t.Joker == 3 && !holds(JokerCard)) return joker;
+  // Made as they are returned: each text is written once, into the aide returned.
+  const auto almighty = [&t] { return Aide{SpadeAce, std::string(AlmightyText(t))}; };
+  const auto joker = [] { return Aide{JokerCard, std::string(JokerText)}; };
+  if (t.Joker == 2 && !holds(JokerCard)) return joker();
+  if (!holds(SpadeAce)) return almighty();
+  if (t.Joker == 3 && !holds(JokerCard)) return joker();
   if (!holds(TrumpJackOf(suit))) return {static_cast<Card>(TrumpJackOf(suit)), std::string(TrumpJackText(t))};
   if (!holds(UraJackOf(suit))) return {static_cast<Card>(UraJackOf(suit)), std::string(UraJackText)};
-  if (cpNo == 6 && level <= 11) return almighty;
+  if (cpNo == 6 && level <= 11) return almighty();
   for (int number : {1, 13, 12})
     if (!holds(CardOf(suit, number))) return FreeAide(CardOf(suit, number));
   for (;;) {
