@@ -3,9 +3,8 @@
 namespace dw {
 
 std::string Table::ProgramFile(std::string_view name) const {
-  std::string path = AppPath;
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += name;
+  std::string path;
+  AddProgramFile(path, name);
   return path;
 }
 
@@ -24,9 +23,9 @@ bool IsThere(const Table& t, int cpNo) {
 
 int GotCount(const Table& t, int seat) {
   if (seat < 1 || seat > 5) return 0;
-  int n = 0;
-  for (int i = 1; i <= 20; ++i)
-    if (t.Player[seat].GotCards[i] != 0) ++n;
+  const auto& got = t.Player[seat].GotCards;
+  std::uint16_t n = 0;  // counted in the cards' own width, which vectorizes best
+  for (int i = 1; i <= 20; ++i) n = static_cast<std::uint16_t>(n + (got[i] != 0));
   return n;
 }
 
