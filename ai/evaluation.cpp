@@ -17,12 +17,9 @@ std::uint64_t HeldCards(const Table& t, int exceptSeat) {
   std::uint64_t held = 0;
   for (int i = 1; i <= 5; ++i) {
     if (i == exceptSeat) continue;
-    for (int k = 1; k <= 10; ++k) {
-      const int c = t.Player[i].Hand[k];
-      if (c >= 1 && c < 64) held |= std::uint64_t{1} << c;
-    }
+    for (int k = 1; k <= 10; ++k) held |= std::uint64_t{1} << (t.Player[i].Hand[k] & 63);  // codes 0..53
   }
-  return held;
+  return held & ~std::uint64_t{1};  // no card
 }
 
 int TopCardOfSuit(const Table& t, std::uint64_t held, int suit) {
