@@ -21,14 +21,6 @@ bool IsThere(const Table& t, int cpNo) {
   return false;
 }
 
-int GotCount(const Table& t, int seat) {
-  if (seat < 1 || seat > 5) return 0;
-  const auto& got = t.Player[seat].GotCards;
-  std::uint16_t n = 0;  // counted in the cards' own width, which vectorizes best
-  for (int i = 1; i <= 20; ++i) n = static_cast<std::uint16_t>(n + (got[i] != 0));
-  return n;
-}
-
 void ShowSpeaker(Table& t, int seat) {
   const PlayerRecord& p = t.Player[seat >= 0 && seat <= 5 ? seat : 0];
   t.view.SetVisible(Ctl::imgFace, 0, false);

@@ -183,7 +183,14 @@ struct Table : RuleVariables, Options {
 // Seat queries.
 int SeatOfCharacter(const Table& t, int cpNo);
 bool IsThere(const Table& t, int cpNo);
-int GotCount(const Table& t, int seat);
+// The cards the seat has taken (inline: the characters' play asks it many times a turn).
+inline int GotCount(const Table& t, int seat) {
+  if (seat < 1 || seat > 5) return 0;
+  const auto& got = t.Player[seat].GotCards;
+  std::uint16_t n = 0;  // counted in the cards' own width, which vectorizes best
+  for (int i = 1; i <= 20; ++i) n = static_cast<std::uint16_t>(n + (got[i] != 0));
+  return n;
+}
 // Shows whose face and name stand beside the message: imgFace and lblPlName.
 void ShowSpeaker(Table& t, int seat);
 

@@ -35,9 +35,6 @@ void Say(Table& t, int seat, int situation, std::string_view line) {
            EventField{"text", std::string(line)});
 }
 
-// Whether anyone reads a line said: the view shows the message or an observer hears what is said.
-bool LineRead(const Table& t) { return t.view.Reads(Ctl::lblMsg, Prop::Caption) || t.Wants("say"); }
-
 bool AnySeatTalkative(const Table& t) {
   for (int seat = 1; seat <= 4; ++seat)
     if (t.Player[seat].Talkative == True) return true;
@@ -107,9 +104,6 @@ void SpeakWords(Table& t, int seat, int situation, std::string_view insert) {
   t.host.Pause(SpeechUnits(situation, static_cast<int>(CharCount(line))) * t.WaitUnit);
 }
 
-namespace {
-
-// The announcement's line, said, and the pause after it.
 void SayAnnouncement(Table& t, int seat, int selfSituation, int otherSituation, std::string_view insert) {
   // Composed on the stack: the play loop announces every turn and every taker.
   ComposedText<256> line;
@@ -138,16 +132,5 @@ void SayAnnouncement(Table& t, int seat, int selfSituation, int otherSituation, 
     t.host.Pause((static_cast<int>(CharCount(line.view())) / 2 + 3) * t.WaitUnit);
 }
 
-}  // namespace
-
-void Announce(Table& t, int seat, int selfSituation, int otherSituation, std::string_view insert) {
-  // Normal mode's line of a turn or a taker is there to be read, and its caller pauses on its own:
-  // with nobody reading it, nothing is composed.
-  if (t.Mode == 1 && (otherSituation == SitNextTurn || otherSituation == SitTheyTake) && !LineRead(t)) {
-    t.host.DoEvents();
-    return;
-  }
-  SayAnnouncement(t, seat, selfSituation, otherSituation, insert);
-}
 
 }  // namespace dw
