@@ -12,10 +12,24 @@
 
 namespace dw {
 
+namespace evaluation_detail {
+
+// The picture cards among the codes 0..63, as bits.
+constexpr std::uint64_t PictureCodes() {
+  std::uint64_t bits = std::uint64_t{1} << JokerCard;
+  for (int c = 1; c <= 52; ++c)
+    if (NumberOf(c) == 1 || NumberOf(c) >= 10) bits |= std::uint64_t{1} << c;
+  return bits;
+}
+inline constexpr std::uint64_t PictureBits = PictureCodes();
+
+}  // namespace evaluation_detail
+
 // A, 10, J, Q, K, and the joker
 inline bool IsPictureCard(int card) {
+  if (card >= 0 && card < 64) return (evaluation_detail::PictureBits >> card) & 1;
   const int n = NumberOf(card);
-  return card == JokerCard || n == 1 || n >= 10;
+  return n == 1 || n >= 10;
 }
 
 inline bool IsSpecialCard(const Table& t, int card) {

@@ -4,52 +4,69 @@
 
 #include "ai/evaluation.h"
 #include "ai/tentative.h"
+#include "core/judge.h"
 #include "core/legality.h"
 
 namespace dw {
 
+HandScan::HandScan(Table& table, int seatNo, bool follows)
+    : t(table), seat(seatNo), canFollow(follows), noTrumpLead(NoTrumpLead(table, seatNo)),
+      hand_(table.Player[seatNo].Hand) {
+  value_.fill(Unknown);
+  winnerWith_.fill(Unknown);
+  top_.fill(Unknown);
+  topPlain_.fill(Unknown);
+  std::uint64_t cards = 0;
+  SlotSet candidates;
+  for (int k = 1; k <= 10; ++k) {
+    const int c = Card(k);
+    if (c >= 1 && c < 64) cards |= std::uint64_t{1} << c;
+    if (IsCandidate(t, c, canFollow, noTrumpLead)) candidates.Add(k);
+  }
+  cards_ = cards;
+  candidates_ = candidates;
+}
+
+int HandScan::WinnerWith(int k) {
+  signed char& winner = winnerWith_[static_cast<std::size_t>(k)];
+  if (winner == Unknown) {
+    TentativePlay play(t, seat);
+    play.Put(Card(k));
+    winner = static_cast<signed char>(JudgeTrick(t, 1));
+  }
+  return winner;
+}
+
+int HandScan::WinnerSoFar() {
+  if (winnerSoFar_ == Unknown) winnerSoFar_ = JudgeTrick(t, 1);
+  return winnerSoFar_;
+}
+
+int HandScan::PictureCardsSoFar() {
+  if (pictureCardsSoFar_ == Unknown) pictureCardsSoFar_ = PictureCardsOnTable(t);
+  return pictureCardsSoFar_;
+}
+
+int HandScan::TopHeld(int suit, bool plain) {
+  if (suit < 0 || suit > 4) return TopHeldCard(t, plain ? -suit : suit, 0);  // a code outside the deck
+  int& top = (plain ? topPlain_ : top_)[static_cast<std::size_t>(suit)];
+  if (top == Unknown) {
+    if (suit == 0) {
+      top = TopHeldCard(t, 0, 0);
+    } else {
+      if (!haveHeld_) held_ = HeldCards(t, 0), haveHeld_ = true;  // the hands read once for all suits
+      top = TopCardOfSuit(t, held_, plain ? -suit : suit);
+    }
+  }
+  return top;
+}
+
+int HandScan::TopValueOfOthers() {
+  if (topValueOfOthers_ == Unknown) topValueOfOthers_ = CardValue(t, TopHeldCard(t, 0, seat));
+  return topValueOfOthers_;
+}
+
 namespace {
-
-// The scan every strategy shares: the hand's slots in order, candidates only.
-struct Scan {
-  Table& t;
-  int seat;
-  bool canFollow;
-  bool noTrumpLead;
-
-  template <typename F>
-  void ForEachCandidate(F&& f) const {
-    for (int k = 1; k <= 10; ++k) {
-      const int c = t.Player[seat].Hand[k];
-      if (IsCandidate(t, c, canFollow, noTrumpLead)) f(k, c);
-    }
-  }
-};
-
-// TopHeldCard by suit, asked once per suit in a scan: the hands do not change while a seat chooses.
-class TopHeld {
- public:
-  TopHeld(const Table& t, int sign) : t_(t), sign_(sign) {}
-  int Of(int suit) {
-    int& top = top_[static_cast<std::size_t>(suit)];
-    if (top < 0) {
-      if (suit < 1 || suit > 4) {
-        top = TopHeldCard(t_, sign_ * suit, 0);
-      } else {
-        if (!haveHeld_) held_ = HeldCards(t_, 0), haveHeld_ = true;  // the hands read once for all suits
-        top = TopCardOfSuit(t_, held_, sign_ * suit);
-      }
-    }
-    return top;
-  }
-
- private:
-  const Table& t_;
-  int sign_;  // 1: of the suit; -1: of the suit, special cards aside
-  std::array<int, 5> top_{-1, -1, -1, -1, -1};
-  std::uint64_t held_ = 0;
-  bool haveHeld_ = false;
-};
 
 // Keeps the cheapest card seen so far.
 struct Cheapest {
@@ -60,60 +77,53 @@ struct Cheapest {
   }
 };
 
-int Cheap(const Scan& s) {
+int Cheap(HandScan& s) {
   Cheapest pick;
-  s.ForEachCandidate([&](int k, int c) { pick.Offer(k, CardValue(s.t, c)); });
+  for (const int k : s.Candidates()) pick.Offer(k, s.Value(k));
   return pick.slot;
 }
 
-int SureWin(const Scan& s) {
-  Table& t = s.t;
-  TentativePlay play(t, s.seat);
-  TopHeld top(t, 1);
+int SureWin(HandScan& s) {
+  const Table& t = s.t;
   Cheapest pick;
-  s.ForEachCandidate([&](int k, int c) {
-    if (t.TrickNo < 6 && c == t.AideCard) return;
-    const int v = CardValue(t, c);
-    if (v >= pick.best || !play.WouldWin(c)) return;
-    if (t.CardsInTrick != 5 && top.Of(SuitOf(c)) != c) return;
+  for (const int k : s.Candidates()) {
+    const int c = s.Card(k);
+    if (t.TrickNo < 6 && c == t.AideCard) continue;
+    const int v = s.Value(k);
+    if (v >= pick.best || !s.WouldWin(k)) continue;
+    if (t.CardsInTrick != 5 && s.TopHeld(SuitOf(c), false) != c) continue;
     pick.Offer(k, v);
-  });
+  }
   return pick.slot;
 }
 
-int CheapWin(const Scan& s) {
-  Table& t = s.t;
-  TentativePlay play(t, s.seat);
+int CheapWin(HandScan& s) {
   Cheapest pick;
-  s.ForEachCandidate([&](int k, int c) {
-    const int v = CardValue(t, c);
-    if (v < pick.best && !IsSpecialCard(t, c) && play.WouldWin(c)) pick.Offer(k, v);
-  });
+  for (const int k : s.Candidates()) {
+    const int v = s.Value(k);
+    if (v < pick.best && !IsSpecialCard(s.t, s.Card(k)) && s.WouldWin(k)) pick.Offer(k, v);
+  }
   return pick.slot;
 }
 
-int LowRuff(const Scan& s) {
-  Table& t = s.t;
+int LowRuff(HandScan& s) {
   if (s.canFollow || s.noTrumpLead) return 0;
-  TentativePlay play(t, s.seat);
   for (int k = 1; k <= 10; ++k) {
-    const int c = t.Player[s.seat].Hand[k];
-    if (IsTrumpCard(t, c) && !IsPictureCard(c) && play.WouldWin(c)) return k;
+    const int c = s.Card(k);
+    if (IsTrumpCard(s.t, c) && !IsPictureCard(c) && s.WouldWin(k)) return k;
   }
   return 0;
 }
 
-int GivePicture(const Scan& s) {
-  Table& t = s.t;
-  const int winnerBefore = JudgeTrick(t, 1);
-  TentativePlay play(t, s.seat);
+int GivePicture(HandScan& s) {
+  const Table& t = s.t;
   Cheapest pick;
-  s.ForEachCandidate([&](int k, int c) {
-    const int v = CardValue(t, c);
-    if (IsTrumpCard(t, c) || v >= pick.best || !IsPictureCard(c) || IsSpecialCard(t, c)) return;
-    play.Put(c);
-    if (JudgeTrick(t, 1) == winnerBefore) pick.Offer(k, v);
-  });
+  for (const int k : s.Candidates()) {
+    const int c = s.Card(k);
+    const int v = s.Value(k);
+    if (IsTrumpCard(t, c) || v >= pick.best || !IsPictureCard(c) || IsSpecialCard(t, c)) continue;
+    if (s.WinnerWith(k) == s.WinnerSoFar()) pick.Offer(k, v);
+  }
   return pick.slot;
 }
 
@@ -128,63 +138,55 @@ int FavouredSuit(const Table& t, int seat) {
   return 0;
 }
 
-int CheapLow(const Scan& s) {
+int CheapLow(HandScan& s) {
   const Table& t = s.t;
   const int favoured = FavouredSuit(t, s.seat);
   Cheapest pick;
-  s.ForEachCandidate([&](int k, int c) {
-    if (IsTrumpCard(t, c) || IsPictureCard(c)) return;
-    const int value = CardValue(t, c);
+  for (const int k : s.Candidates()) {
+    const int c = s.Card(k);
+    if (IsTrumpCard(t, c) || IsPictureCard(c)) continue;
+    const int value = s.Value(k);
     const int v = SuitOf(c) == favoured ? value - 10 : value;
     // The reduced value is weighed against the best plain value kept so far.
     if (v < pick.best) pick.slot = k, pick.best = value;
-  });
+  }
   return pick.slot;
 }
 
-int LeadTop(const Scan& s) {
+int LeadTop(HandScan& s) {
   const Table& t = s.t;
   const bool trumpAllowed = s.seat == t.VordaneSeat && t.TrickNo >= 4;
-  TopHeld top(t, -1);
-  int found = 0;
-  s.ForEachCandidate([&](int k, int c) {
-    if (found == 0 && (trumpAllowed || !IsTrumpCard(t, c)) && top.Of(SuitOf(c)) == c) found = k;
-  });
-  return found;
+  for (const int k : s.Candidates()) {
+    const int c = s.Card(k);
+    if ((trumpAllowed || !IsTrumpCard(t, c)) && s.TopHeld(SuitOf(c), true) == c) return k;
+  }
+  return 0;
 }
 
-int ShedSingleton(const Scan& s) {
+int ShedSingleton(const HandScan& s) {
   const Table& t = s.t;
   if (s.canFollow) return 0;
   int result = 0;
   for (int suit = 1; suit <= 4; ++suit) {
     if (suit == t.Trump) continue;
     int count = 0, slot = 0;
-    for (int k = 1; k <= 10; ++k) {
-      const int c = t.Player[s.seat].Hand[k];
-      if (SuitOf(c) == suit) ++count, slot = k;
-    }
-    if (count == 1 && !IsPictureCard(t.Player[s.seat].Hand[slot])) result = slot;
+    for (int k = 1; k <= 10; ++k)
+      if (SuitOf(s.Card(k)) == suit) ++count, slot = k;
+    if (count == 1 && !IsPictureCard(s.Card(slot))) result = slot;
   }
   return result;
 }
 
-int Overtop(const Scan& s) {
-  const Table& t = s.t;
+int Overtop(HandScan& s) {
   if (s.noTrumpLead) return 0;
-  const int bar = CardValue(t, TopHeldCard(t, 0, s.seat));
-  int found = 0;
-  s.ForEachCandidate([&](int k, int c) {
-    if (found == 0 && !IsSpecialCard(t, c) && CardValue(t, c) > bar) found = k;
-  });
-  return found;
+  for (const int k : s.Candidates())
+    if (!IsSpecialCard(s.t, s.Card(k)) && s.Value(k) > s.TopValueOfOthers()) return k;
+  return 0;
 }
 
 }  // namespace
 
-int PickCard(Table& t, int seat, int strategy, bool canFollow) {
-  if (seat < 1 || seat > 5) return 0;
-  const Scan s{t, seat, canFollow, NoTrumpLead(t, seat)};
+int PickCard(HandScan& s, int strategy) {
   switch (strategy) {
     case 1: return SureWin(s);
     case 2: case 3: return CheapWin(s);
@@ -196,6 +198,12 @@ int PickCard(Table& t, int seat, int strategy, bool canFollow) {
     case 9: return Overtop(s);
     default: return Cheap(s);
   }
+}
+
+int PickCard(Table& t, int seat, int strategy, bool canFollow) {
+  if (seat < 1 || seat > 5) return 0;
+  HandScan scan(t, seat, canFollow);
+  return PickCard(scan, strategy);
 }
 
 }  // namespace dw

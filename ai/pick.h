@@ -22,10 +22,97 @@
 // Any other number behaves as strategy 0.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "ai/evaluation.h"
 #include "core/table.h"
 
 namespace dw {
 
+// Hand slots 1..10 as bits (bit k for slot k), visited in slot order.
+class SlotSet {
+ public:
+  constexpr SlotSet() = default;
+  constexpr void Add(int k) { bits_ |= 1u << k; }
+  constexpr bool Empty() const { return bits_ == 0; }
+
+  class Iterator {
+   public:
+    constexpr explicit Iterator(unsigned bits) : bits_(bits) {}
+    constexpr int operator*() const { return std::countr_zero(bits_); }
+    constexpr Iterator& operator++() {
+      bits_ &= bits_ - 1;
+      return *this;
+    }
+    constexpr bool operator!=(const Iterator& other) const { return bits_ != other.bits_; }
+
+   private:
+    unsigned bits_;
+  };
+  constexpr Iterator begin() const { return Iterator(bits_); }
+  constexpr Iterator end() const { return Iterator(0); }
+
+ private:
+  unsigned bits_ = 0;
+};
+
+// A seat's turn as the computer's choice reads it, each answer worked out once: the candidates of
+// the hand and their values, the judge's answer for each card put down, the winner so far and the
+// top cards still held. The hands and the cards on the table stay as they are while the seat
+// chooses (a tentative play is taken back before the next question), so an answer holds for the
+// whole turn. The seat is 1..5.
+class HandScan {
+ public:
+  HandScan(Table& t, int seat, bool canFollow);
+  HandScan(const HandScan&) = delete;
+  HandScan& operator=(const HandScan&) = delete;
+
+  Table& t;
+  const int seat;
+  const bool canFollow;
+  const bool noTrumpLead;
+
+  int Card(int k) const { return hand_[static_cast<std::size_t>(k)]; }
+  // The cards of the hand as bits of their codes.
+  std::uint64_t Cards() const { return cards_; }
+  SlotSet Candidates() const { return candidates_; }
+  // CardValue of the card of slot k.
+  int Value(int k) {
+    signed char& value = value_[static_cast<std::size_t>(k)];
+    if (value == Unknown) value = static_cast<signed char>(CardValue(t, Card(k)));
+    return value;
+  }
+
+  // The judge's winner with the card of slot k in the seat's PlayedCard, and with the table as it is.
+  int WinnerWith(int k);
+  bool WouldWin(int k) { return WinnerWith(k) == seat; }
+  int WinnerSoFar();
+  int PictureCardsSoFar();  // PictureCardsOnTable of the table as it is
+
+  // TopHeldCard(suit, 0): with `plain`, of -suit (the special cards aside).
+  int TopHeld(int suit, bool plain);
+  // CardValue of TopHeldCard(0, seat): the best non-special card the others hold.
+  int TopValueOfOthers();
+
+ private:
+  static constexpr int Unknown = -1;
+  const std::array<dw::Card, 11> hand_;
+  std::uint64_t cards_ = 0;
+  SlotSet candidates_;
+  std::array<signed char, 11> value_;
+  std::array<signed char, 11> winnerWith_;
+  int winnerSoFar_ = Unknown;
+  int pictureCardsSoFar_ = Unknown;
+  std::array<int, 5> top_, topPlain_;
+  std::uint64_t held_ = 0;
+  bool haveHeld_ = false;
+  int topValueOfOthers_ = Unknown;
+};
+
+// The strategy's card on a scan that the turn's other questions share.
+int PickCard(HandScan& scan, int strategy);
 int PickCard(Table& t, int seat, int strategy, bool canFollow);
 
 }  // namespace dw

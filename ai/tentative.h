@@ -1,8 +1,8 @@
 // Tentative plays: a computer player puts a candidate into its own PlayedCard to ask the judge
-// whether it would win. The seat's PlayedCard is what it was again when the play goes out of scope.
+// whether it would win (HandScan::WinnerWith), or to weigh the table with it. The seat's
+// PlayedCard is what it was again when the play goes out of scope.
 #pragma once
 
-#include "core/judge.h"
 #include "core/table.h"
 
 namespace dw {
@@ -15,11 +15,6 @@ class TentativePlay {
   TentativePlay& operator=(const TentativePlay&) = delete;
 
   void Put(int card) { t_.Player[seat_].PlayedCard = static_cast<Card>(card); }
-  // The card, put on the table, makes the seat the winner.
-  bool WouldWin(int card) {
-    Put(card);
-    return JudgeTrick(t_, 1) == seat_;
-  }
 
  private:
   Table& t_;

@@ -6,6 +6,7 @@
 #include "bidding/exchange.h"
 #include "game/game.h"
 #include "core/game_steps.h"
+#include "core/text.h"
 #include "talk/speech.h"
 
 namespace dw {
@@ -45,7 +46,12 @@ void AcceptHumanStand(Table& t, const BidDialogResult& r) {
   ShowHumanMark(t, r.mark);
   t.view.SetEnabled(Ctl::btnStand, 0, false);
   if (human.BidState != 3) human.BidState = 1;
-  t.view.SetCaption(Ctl::lblMsg, 0, std::string(SuitName(r.mark)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
+  ComposedText<128> line;
+  line += SuitName(r.mark);
+  line += "で";
+  line += Decimal(t.DeclaredCount);
+  line += "枚。";
+  t.view.SetCaption(Ctl::lblMsg, 0, line.view());
   PauseUnits(t, 4);
   if (t.GameStopped) return;
   TakeHumanBid(t, r);
@@ -147,6 +153,14 @@ bool HandOverWidow(Table& t) {
   return true;
 }
 
+// Normal mode's line of the Vordane that names its aide.
+void ShowNamedAide(Table& t) {
+  ComposedText<256> line;
+  line += t.AideCardText;
+  line += "を\r副官に指名します。";
+  t.view.SetCaption(Ctl::lblMsg, 0, line.view());
+}
+
 void AuctionWon(Table& t) {
   const int vs = t.VordaneSeat;
   ShowButton(t, Ctl::btnStand, false);
@@ -158,7 +172,7 @@ void AuctionWon(Table& t) {
   if (t.Mode == 2)
     SpeakWords(t, vs, SitNameAide, t.AideCardText);
   else
-    t.view.SetCaption(Ctl::lblMsg, 0, t.AideCardText + "を\r副官に指名します。");
+    ShowNamedAide(t);
   if (t.GameStopped) return;
   PauseUnits(t, 8);
   if (t.GameStopped) return;
@@ -180,9 +194,14 @@ void AuctionWon(Table& t) {
     ShowButton(t, Ctl::btnStand, true);
     if (t.Restand != 0) ShowButton(t, Ctl::btnReStand, true);
     ShowSpeaker(t, NarratorSeat);
-    t.view.SetCaption(Ctl::lblMsg, 0,
-                      t.Mode == 2 ? std::string("捨てる札を選択してください")
-                                  : "捨てる札を" + std::to_string(w) + "枚選択してください");
+    ComposedText<128> line;
+    line += "捨てる札を";
+    if (t.Mode != 2) {
+      line += Decimal(w);
+      line += "枚";
+    }
+    line += "選択してください";
+    t.view.SetCaption(Ctl::lblMsg, 0, line.view());
     t.AwaitingHumanCard = True;
     return;
   }

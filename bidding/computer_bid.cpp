@@ -1,13 +1,36 @@
 #include "bidding/computer_bid.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "ai/evaluation.h"
 #include "bidding/contract.h"
 #include "core/judge.h"
+#include "core/text.h"
 #include "talk/speech.h"
 
 namespace dw {
 
 namespace {
+
+// The i-th card the seat looks at: Hand(1..10), then the widow.
+Card LookedAt(const Table& t, const PlayerRecord& p, int i) { return i <= 10 ? p.Hand[i] : t.Widow[i - 10]; }
+
+// The cards HoldsCard(t, seat, card, n) finds, as a set (bit 1 << code), for the many questions
+// of a turn whether the seat holds a card: the whole hand and the first n - 10 widow cards; empty
+// for a seat outside 1..5.
+std::uint64_t LookedAtSet(const Table& t, int seat, int n) {
+  if (seat < 1 || seat > 5) return 0;
+  std::uint64_t set = 0;
+  const auto add = [&set](Card c) {
+    if (c >= 1 && c <= JokerCard) set |= std::uint64_t{1} << c;
+  };
+  for (int k = 1; k <= 10; ++k) add(t.Player[seat].Hand[k]);
+  for (int k = 1; k <= std::min(n - 10, 3); ++k) add(t.Widow[k]);
+  return set;
+}
+// Whether a card (1..53) is in the set.
+bool InSet(std::uint64_t set, int card) { return card >= 1 && card <= JokerCard && ((set >> card) & 1) != 0; }
 
 using F = const SuitFacts&;
 using enum TierTest;
@@ -138,8 +161,13 @@ void Stand(Table& t, int seat, int intStand, int suit, const Aide& aide) {
     SpeakWords(t, seat, SitStand, SuitName(suit));
   } else {
     ShowSpeaker(t, seat);
-    t.view.SetCaption(Ctl::lblMsg, 0,
-                      "切り札" + std::string(SuitName(suit)) + "で" + std::to_string(t.DeclaredCount) + "枚。");
+    ComposedText<128> line;
+    line += "切り札";
+    line += SuitName(suit);
+    line += "で";
+    line += Decimal(t.DeclaredCount);
+    line += "枚。";
+    t.view.SetCaption(Ctl::lblMsg, 0, line.view());
     t.host.Pause(t.WaitUnit * 8);
   }
   if (t.GameStopped) return;
@@ -190,7 +218,7 @@ void Pass(Table& t, int seat, int intStand) {
 
 Valuation ValueCards(const Table& t, int seat, int n) {
   const PlayerRecord& p = t.Player[seat];
-  const auto card = [&](int i) -> int { return i <= 10 ? p.Hand[i] : t.Widow[i - 10]; };
+  const auto card = [&](int i) -> int { return LookedAt(t, p, i); };
   const bool jokerStrong = t.Joker == 2 || t.Joker == 3;
   Valuation v;
   auto& score = v.SuitScore;
@@ -274,15 +302,17 @@ SuitChoice ReadBiddingTable(int cpNo, std::span<const SuitFacts, 5> facts, SuitC
 }
 
 Aide ChooseAideCard(Table& t, int suit, int level, int cpNo, int n) {
-  const int seat = SeatOfCharacter(t, cpNo);
-  const auto holds = [&](int card) { return HoldsCard(t, seat, card, n); };
-  const Aide almighty{SpadeAce, std::string(AlmightyText(t))}, joker{JokerCard, std::string(JokerText)};
-  if (t.Joker == 2 && !holds(JokerCard)) return joker;
-  if (!holds(SpadeAce)) return almighty;
-  if (t.Joker == 3 && !holds(JokerCard)) return joker;
+  const std::uint64_t looked = LookedAtSet(t, SeatOfCharacter(t, cpNo), n);
+  const auto holds = [&](int card) { return InSet(looked, card); };
+  // Made as they are returned: each text is written once, into the aide returned.
+  const auto almighty = [&t] { return Aide{SpadeAce, std::string(AlmightyText(t))}; };
+  const auto joker = [] { return Aide{JokerCard, std::string(JokerText)}; };
+  if (t.Joker == 2 && !holds(JokerCard)) return joker();
+  if (!holds(SpadeAce)) return almighty();
+  if (t.Joker == 3 && !holds(JokerCard)) return joker();
   if (!holds(TrumpJackOf(suit))) return {static_cast<Card>(TrumpJackOf(suit)), std::string(TrumpJackText(t))};
   if (!holds(UraJackOf(suit))) return {static_cast<Card>(UraJackOf(suit)), std::string(UraJackText)};
-  if (cpNo == 6 && level <= 11) return almighty;
+  if (cpNo == 6 && level <= 11) return almighty();
   for (int number : {1, 13, 12})
     if (!holds(CardOf(suit, number))) return FreeAide(CardOf(suit, number));
   for (;;) {
@@ -327,7 +357,8 @@ void StandForVordane(Table& t, int cpNo, int intStand) {
     level = t.DeclaredCount + 3;
   }
 
-  const auto holds = [&](int card) { return HoldsCard(t, seat, card, n) ? 1 : 0; };
+  const std::uint64_t looked = LookedAtSet(t, seat, n);
+  const auto holds = [&](int card) { return InSet(looked, card) ? 1 : 0; };
   const bool jokerStrong = t.Joker == 2 || t.Joker == 3;
   std::array<SuitFacts, 5> facts{};
   const int total = v.SuitScore[1] + v.SuitScore[2] + v.SuitScore[3] + v.SuitScore[4];

@@ -1,19 +1,36 @@
 #include "bidding/contract.h"
 
+#include "core/text.h"
+
 namespace dw {
 
-std::string ContractLine(const Table& t) {
-  std::string line = std::to_string(t.GameNo) + "回戦　";
-  line += t.Player[t.VordaneSeat >= 0 && t.VordaneSeat <= 5 ? t.VordaneSeat : 0].Name;
-  line += " ";
+namespace {
+
+template <typename Text>
+void AddContractLine(const Table& t, Text& line) {
+  line += Decimal(t.GameNo);
+  line += std::string_view("回戦　");
+  line += std::string_view(t.Player[t.VordaneSeat >= 0 && t.VordaneSeat <= 5 ? t.VordaneSeat : 0].Name);
+  line += std::string_view(" ");
   line += SuitName(t.Trump);
-  line += "で" + std::to_string(t.DeclaredCount) + "枚　副官は";
-  line += t.AideCardText;
+  line += std::string_view("で");
+  line += Decimal(t.DeclaredCount);
+  line += std::string_view("枚　副官は");
+  line += std::string_view(t.AideCardText);
+}
+
+}  // namespace
+
+std::string ContractLine(const Table& t) {
+  std::string line;
+  AddContractLine(t, line);
   return line;
 }
 
 void ShowContractLine(Table& t) {
-  t.view.SetCaption(Ctl::lblStatus, 0, ContractLine(t));
+  ComposedText<256> line;  // on the stack: it is shown twice a game
+  AddContractLine(t, line);
+  t.view.SetCaption(Ctl::lblStatus, 0, line.view());
 }
 
 void EmitBid(Table& t, int seat, std::string_view act) {

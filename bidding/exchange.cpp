@@ -1,6 +1,7 @@
 #include "bidding/exchange.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "ai/evaluation.h"
@@ -19,10 +20,17 @@ layout::Point HandPlace(int k, int top = layout::HandTop) { return {layout::Hand
 
 Card& SlotCard(Table& t, int seat, int slot) { return slot <= 10 ? t.Player[seat].Hand[slot] : t.Widow[slot - 10]; }
 
+// The slots a computer Vordane discards, in the order chosen: as many as the widow has cards.
+struct Discards {
+  std::array<int, 3> slots{};
+  int count = 0;
+  std::span<const int> view() const { return {slots.data(), static_cast<std::size_t>(count)}; }
+};
+
 // The discards of a computer Vordane: plain cards of side suits that fit entirely, then the cheapest
 // side cards, then the cheapest cards at all; never a special card, and spades (with the almighty) or
 // the ura jack's suit (with the ura jack) are kept while they guard it.
-std::vector<int> ChooseDiscards(Table& t, int seat) {
+Discards ChooseDiscards(Table& t, int seat) {
   const int w = WidowSize(t), n = 10 + w, trump = t.Trump;
   const auto card = [&](int slot) -> Card { return SlotCard(t, seat, slot); };
   const auto holds = [&](int c) { return HoldsCard(t, seat, c, n); };
@@ -34,24 +42,31 @@ std::vector<int> ChooseDiscards(Table& t, int seat) {
   for (int k = 1; k <= n; ++k)
     if (!IsPictureCard(card(k))) low[SuitOf(card(k))] += 1;
 
-  std::vector<int> chosen;
-  const auto isChosen = [&](int k) { return std::find(chosen.begin(), chosen.end(), k) != chosen.end(); };
-  const auto full = [&] { return static_cast<int>(chosen.size()) == w; };
+  Discards chosen;
+  const auto isChosen = [&](int k) {
+    const auto end = chosen.slots.begin() + chosen.count;
+    return std::find(chosen.slots.begin(), end, k) != end;
+  };
+  const auto full = [&] { return chosen.count == w; };
+  const auto choose = [&](int k) { chosen.slots[chosen.count++] = k; };
 
   for (int s = 1; s <= 4 && !full(); ++s) {
     if (s == trump) continue;
     if (s == Spade && almighty && low[Spade] <= 3) continue;
     if (s == uraSuit && uraJack && low[s] <= 3) continue;
-    if (low[s] > w - static_cast<int>(chosen.size())) continue;
+    if (low[s] > w - chosen.count) continue;
     for (int k = 1; k <= n && !full(); ++k)
-      if (SuitOf(card(k)) == s && !IsPictureCard(card(k))) chosen.push_back(k);
+      if (SuitOf(card(k)) == s && !IsPictureCard(card(k))) choose(k);
   }
 
   std::array<int, 14> value{};  // 1..13; entry 13 stays 0 with two widow cards
   for (int k = 1; k <= n; ++k) value[k] = CardValue(t, card(k));
+  // The values from the largest down, as KthLargest ranks them: the r-th largest is ranked[r].
+  std::array<int, 14> ranked = value;
+  std::sort(ranked.begin() + 1, ranked.end(), std::greater<>());
 
   for (int r = n; r >= 1 && !full(); --r) {
-    const int v = KthLargest(value, r);
+    const int v = ranked[r];
     for (int k = 1; k <= n && !full(); ++k) {
       const Card c = card(k);
       const int s = SuitOf(c);
@@ -59,14 +74,14 @@ std::vector<int> ChooseDiscards(Table& t, int seat) {
       if (s == Spade && almighty && low[Spade] < 3) continue;
       if (s == uraSuit && uraJack && low[s] < 3) continue;
       low[s] -= 1;
-      chosen.push_back(k);
+      choose(k);
     }
   }
 
   for (int r = 13; r >= 1 && !full(); --r) {
-    const int v = KthLargest(value, r);
+    const int v = ranked[r];
     for (int k = 1; k <= n && !full(); ++k)
-      if (value[k] == v && !IsSpecialCard(t, card(k)) && !isChosen(k)) chosen.push_back(k);
+      if (value[k] == v && !IsSpecialCard(t, card(k)) && !isChosen(k)) choose(k);
   }
   return chosen;
 }
@@ -81,10 +96,10 @@ void ExchangeCards(Table& t, int cpNo) {
     if (t.GameStopped) return;
     ShowContractLine(t);
   }
-  const std::vector<int> discards = ChooseDiscards(t, seat);
+  const Discards discards = ChooseDiscards(t, seat);
   t.host.Pause(t.WaitUnit * 2);
   if (t.GameStopped) return;
-  ManageExchangedCard(t, discards);
+  ManageExchangedCard(t, discards.view());
 }
 
 void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
@@ -153,19 +168,20 @@ void ManageExchangedCard(Table& t, std::span<const int> exchangedCardIndex) {
 
 void ConfirmDiscard(Table& t) {
   const int w = WidowSize(t);
-  std::vector<int> raised;
+  std::array<int, 13> raised{};
+  std::size_t count = 0;
   for (int k = 1; k <= 10 + w; ++k) {
     const int top = t.view.Top(Ctl::imgCard, k);
-    if (top == layout::RaisedTop || top == PointedTop) raised.push_back(k);
+    if (top == layout::RaisedTop || top == PointedTop) raised[count++] = k;
   }
-  if (static_cast<int>(raised.size()) != w) {
+  if (static_cast<int>(count) != w) {
     t.view.SetCaption(Ctl::lblMsg, 0, "捨てられるカードは" + std::to_string(w) + "枚です。");
     return;
   }
   t.view.SetVisible(Ctl::btnStand, 0, false);
   t.view.SetVisible(Ctl::btnReStand, 0, false);
   t.AwaitingHumanCard = False;
-  ManageExchangedCard(t, raised);
+  ManageExchangedCard(t, std::span<const int>(raised.data(), count));
   if (!t.GameStopped) StartPlay(t);
 }
 

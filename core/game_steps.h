@@ -15,12 +15,9 @@ inline void PauseUnits(Table& t, double units) { t.host.Pause(units * t.WaitUnit
 // Plays a sound of the program folder (the path as Table::ProgramFile makes it, without allocating).
 inline void PlayEffect(Table& t, std::string_view file) {
   if (t.Sound == 0) return;
+  if (t.AppPath.empty()) return t.media.PlaySound(file);  // a table without a program folder
   ComposedText<256> path;
-  if (!t.AppPath.empty()) {
-    path += t.AppPath;
-    if (t.AppPath.back() != '/') path += "/";
-  }
-  path += file;
+  t.AddProgramFile(path, file);
   t.media.PlaySound(path.view());
 }
 

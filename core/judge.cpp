@@ -1,6 +1,6 @@
 #include "core/judge.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
 
 namespace dw {
@@ -11,11 +11,10 @@ constexpr int SameTwoVoidFlag = 2;     // first trick: Same2 void (a request jok
 constexpr int SpecialsVoidFlag = 4;    // first trick: special cards void
 constexpr int TrumpVoidFlag = 8;       // first trick: trump void unless led
 
-constexpr int Strength(int card) { return NumberOf(card) == 1 ? 14 : NumberOf(card); }
 
 bool IsOfSuit(int card, int suit) { return card != NoCard && card != JokerCard && SuitOf(card) == suit; }
 
-// IsOfSuit for one suit, asked for every card on the table: a range of codes for a plain suit.
+// IsOfSuit for one suit: a range of codes for a plain suit.
 class SuitTest {
  public:
   explicit SuitTest(int suit) : suit_(suit), lo_(13 * (suit - 1) + 1), hi_(13 * suit), plain_(suit >= 1 && suit <= 4) {}
@@ -28,13 +27,39 @@ class SuitTest {
 
 // The special cards as bits of card codes 0..63, to pass over the ordinary cards at once.
 std::uint64_t SpecialBits(int uraJack, int trumpJack) {
-  std::uint64_t bits = 0;
-  for (int c : {uraJack, trumpJack, int{SpadeAce}, int{JokerCard}})
-    if (c >= 0 && c < 64) bits |= std::uint64_t{1} << c;
-  return bits;
+  const auto bit = [](int c) { return c >= 0 && c < 64 ? std::uint64_t{1} << c : 0; };
+  return bit(uraJack) | bit(trumpJack) | std::uint64_t{1} << SpadeAce | std::uint64_t{1} << JokerCard;
 }
 
-// The judge; `reason`: the ReasonCode instead of the seat.
+// The cards of a plain suit as bits of their codes; none for any other suit.
+std::uint64_t SuitBits(int suit) {
+  return suit >= 1 && suit <= 4 ? std::uint64_t{0x1FFF} << (13 * (suit - 1) + 1) : 0;
+}
+
+// The strongest of some cards of one suit (ace, king, ... two), or 0 for none: the ace is the
+// suit's lowest code, the others rank by code.
+int StrongestOf(std::uint64_t suitCards) {
+  if (suitCards == 0) return 0;
+  const int lowest = std::countr_zero(suitCards);
+  return NumberOf(lowest) == 1 ? lowest : 63 - std::countl_zero(suitCards);
+}
+
+// The number of cards in a set of the five on the table (a loop: no popcount instruction is taken
+// for granted on every processor the program runs on).
+int CountOf(std::uint64_t cards) {
+  int n = 0;
+  for (; cards != 0; cards &= cards - 1) ++n;
+  return n;
+}
+
+int SeatThatPlayed(const Table& t, int card) {
+  for (int i = 1; i <= 5; ++i)
+    if (t.Player[i].PlayedCard == card) return i;
+  return 0;
+}
+
+// The judge; `reason`: the ReasonCode instead of the seat. The cards on the table are read once into
+// a set of codes; the ordinary cards are then judged by suit from it (no two cards are alike).
 template <bool reason>
 int Judge(const Table& t) {
   int flags = t.TrickNo == 1 ? t.DISABLERequest : 0;
@@ -42,10 +67,11 @@ int Judge(const Table& t) {
   const int uraJack = UraJackOf(t.Trump);
   int specialWinner = 0;
   int result = 0;
-  int same2Count = 0;
-  std::array<int, 6> strength{};
-  const SuitTest ofLed(t.LedSuit), ofTrump(t.Trump);
+  const SuitTest ofTrump(t.Trump);
   const std::uint64_t specials = SpecialBits(uraJack, trumpJack);
+  std::uint64_t onTable = 0;
+  for (int i = 1; i <= 5; ++i) onTable |= std::uint64_t{1} << (t.Player[i].PlayedCard & 63);  // codes 0..53
+  onTable &= ~std::uint64_t{1};  // no card
 
   const auto win = [&](int seat, int code) { result = reason ? code : seat; };
   const auto voidCard = [&] {
@@ -53,7 +79,7 @@ int Judge(const Table& t) {
   };
 
   // Special cards: the highest one on the table wins, whatever the seat order.
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= 5 && (onTable & specials) != 0; ++i) {
     const int c = t.Player[i].PlayedCard;
     if (c >= 0 && c < 64 && ((specials >> c) & 1) == 0) continue;  // no special card
     const bool specialsVoid = (flags & SpecialsVoidFlag) != 0;
@@ -81,39 +107,30 @@ int Judge(const Table& t) {
   }
 
   // Yoromeki: the heart queen beats a winning spade ace.
-  if (t.Yoromeki != 0 && specialWinner == SpadeAce) {
-    for (int i = 1; i <= 5; ++i)
-      if (t.Player[i].PlayedCard == HeartQueen) win(i, 8);
-  }
+  if (t.Yoromeki != 0 && specialWinner == SpadeAce && ((onTable >> HeartQueen) & 1))
+    win(SeatThatPlayed(t, HeartQueen), 8);
 
-  if (t.Same2 > 0) {
-    for (int i = 1; i <= 5; ++i) {
-      const int c = t.Player[i].PlayedCard;
-      if (ofLed(c) || (c == JokerCard && (t.Joker % 2) == 1)) ++same2Count;
-    }
-  }
+  // Same2 counts the cards of the led suit, and the joker where it may stand for one.
+  int same2Count = 0;
+  if (t.Same2 > 0)
+    same2Count = CountOf(onTable & SuitBits(t.LedSuit)) + ((t.Joker % 2) == 1 && ((onTable >> JokerCard) & 1) ? 1 : 0);
 
   // Trump, then the led suit, when no special card and no heart queen won.
+  int top = 0;  // the strongest card of the suit that decides
   if ((reason && result % 10 == 0) || (!reason && result == 0)) {
-    for (int i = 1; i <= 5; ++i) {
-      const int c = t.Player[i].PlayedCard;
-      if (!ofTrump(c)) continue;
-      if (t.LedSuit != t.Trump && (flags & TrumpVoidFlag)) {
-        if (reason) result = 30;
-        break;
-      }
+    const std::uint64_t trumps = onTable & SuitBits(t.Trump);
+    if (trumps != 0 && t.LedSuit != t.Trump && (flags & TrumpVoidFlag)) {
+      if (reason) result = 30;
+    } else if (trumps != 0) {
       if (!(t.Same2 & 1)) same2Count = 0;
-      strength[i] = Strength(c);
+      top = StrongestOf(trumps);
     }
-    int highest = 0;
-    for (int i = 1; i <= 5; ++i) highest = std::max(highest, strength[i]);
-    if (highest > 0) {
+    if (top != 0) {
       if (reason) result += 5;
     } else if (reason) {
       result += 6;
     } else {
-      for (int i = 1; i <= 5; ++i)
-        if (ofLed(t.Player[i].PlayedCard)) strength[i] = Strength(t.Player[i].PlayedCard);
+      top = StrongestOf(onTable & SuitBits(t.LedSuit));
     }
   }
 
@@ -138,9 +155,7 @@ int Judge(const Table& t) {
   }
 
   if (result == 0) {
-    int best = 0;
-    for (int i = 1; i <= 5; ++i)
-      if (strength[i] > best) best = strength[i], result = i;
+    if (top != 0) result = SeatThatPlayed(t, top);
     if (result == 0 && t.TrickLeader >= 1 && t.TrickLeader <= 5 &&
         t.Player[t.TrickLeader].PlayedCard == JokerCard && t.LedSuit == t.Trump && !reason)
       result = t.TrickLeader;

@@ -3,9 +3,8 @@
 namespace dw {
 
 std::string Table::ProgramFile(std::string_view name) const {
-  std::string path = AppPath;
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += name;
+  std::string path;
+  AddProgramFile(path, name);
   return path;
 }
 
@@ -20,14 +19,6 @@ bool IsThere(const Table& t, int cpNo) {
   for (int seat = 1; seat <= 4; ++seat)
     if (t.Player[seat].CpNo == cpNo) return true;
   return false;
-}
-
-int GotCount(const Table& t, int seat) {
-  if (seat < 1 || seat > 5) return 0;
-  int n = 0;
-  for (int i = 1; i <= 20; ++i)
-    if (t.Player[seat].GotCards[i] != 0) ++n;
-  return n;
 }
 
 void ShowSpeaker(Table& t, int seat) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cards.h"
@@ -156,6 +157,11 @@ struct Table : RuleVariables, Options {
   // Reports an event to the observers that want it.
   template <typename... F>
   void Emit(std::string_view name, F&&... fields) {
+    // A single observer may take the fields as they come (a list moved, not copied).
+    if (observers.size() == 1) {
+      if (observers[0]->Wants(name)) observers[0]->OnEvent(name, {EventField(std::forward<F>(fields))...});
+      return;
+    }
     // Every observer gets its own copy: a field moved to the first would reach the next one empty.
     for (EventObserver* o : observers)
       if (o->Wants(name)) o->OnEvent(name, {EventField(fields)...});
@@ -163,12 +169,28 @@ struct Table : RuleVariables, Options {
 
   // The program folder followed by a file name.
   std::string ProgramFile(std::string_view name) const;
+  // The same appended to a text (a std::string or a ComposedText).
+  template <typename Text>
+  void AddProgramFile(Text& text, std::string_view name) const {
+    if (!AppPath.empty()) {
+      text += std::string_view(AppPath);
+      if (AppPath.back() != '/') text += std::string_view("/");
+    }
+    text += name;
+  }
 };
 
 // Seat queries.
 int SeatOfCharacter(const Table& t, int cpNo);
 bool IsThere(const Table& t, int cpNo);
-int GotCount(const Table& t, int seat);
+// The cards the seat has taken (inline: the characters' play asks it many times a turn).
+inline int GotCount(const Table& t, int seat) {
+  if (seat < 1 || seat > 5) return 0;
+  const auto& got = t.Player[seat].GotCards;
+  std::uint16_t n = 0;  // counted in the cards' own width, which vectorizes best
+  for (int i = 1; i <= 20; ++i) n = static_cast<std::uint16_t>(n + (got[i] != 0));
+  return n;
+}
 // Shows whose face and name stand beside the message: imgFace and lblPlName.
 void ShowSpeaker(Table& t, int seat);
 

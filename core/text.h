@@ -1,6 +1,7 @@
 // UTF-8 helpers: the game counts and slices texts by character, not by byte.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -40,6 +41,20 @@ class ComposedText {
   char buffer_[N];
   std::size_t size_ = 0;
   std::string heap_;  // once the text outgrows the buffer
+};
+
+// A whole number in decimal as std::to_string writes it, kept on the stack; it reads as a
+// string_view, to be added to a text.
+class Decimal {
+ public:
+  explicit Decimal(long value) {
+    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_);
+  }
+  operator std::string_view() const { return {digits_, size_}; }
+
+ private:
+  char digits_[24];
+  std::size_t size_ = 0;
 };
 
 // Appends the UTF-8 form of a Unicode code point.

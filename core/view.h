@@ -147,6 +147,11 @@ class View {
   void SetTop(Ctl c, int i, int top) { Move(c, i, State(c, i).left, top); }
   void ZOrder(Ctl c, int i) { Notify(c, i, Prop::ZOrder); }  // bring to the front
 
+  // Whether anything reads the property: the view keeps it or hears of its changes. A set of a
+  // property nobody reads does nothing, and the game may leave out the work that would go into it
+  // (a text composed, a path computed).
+  virtual bool Reads(Ctl c, Prop p) const { return kept_.Keeps(c, p) || told_.Keeps(c, p); }
+
   const ControlState& State(Ctl c, int i = 0) const { return controls_[Index(c)][Slot(i)]; }
   const std::string& Caption(Ctl c, int i = 0) const { return State(c, i).caption; }
   int Top(Ctl c, int i = 0) const { return State(c, i).top; }

@@ -2,6 +2,8 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,45 +26,68 @@ namespace {
 
 std::vector<long> HandCodes(const PlayerRecord& p) { return {p.Hand.begin() + 1, p.Hand.end()}; }
 
-// Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels.
-int JudgeLabelWidth(std::string_view text) {
-  const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+// Rough width of the judge's label (bold 14.25 pt): a full-width character is about 19 pixels, a
+// character of one byte about half of it; a line break starts the next line.
+constexpr int JudgeLabelWidth(std::string_view text) {
+  const auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
   int widest = 0, width = 0;
-  std::size_t at = 0;
-  for (std::size_t i = 1, n = CharCount(text); i <= n; ++i) {
-    // The character as Mid(text, i, 1) takes it: a byte and the continuation bytes after it.
-    std::size_t end = std::min(at + 1, text.size());
-    while (end < text.size() && continuation(text[end])) ++end;
-    const std::string_view ch = text.substr(at, end - at);
-    at = end;
-    if (ch == "\r") {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (continuation(i)) continue;  // inside the character before
+    const bool oneByte = i + 1 == text.size() || !continuation(i + 1);
+    if (oneByte && text[i] == '\r') {
       width = 0;
       continue;
     }
-    width += ch.size() == 1 ? 143 : 285;
+    width += oneByte ? 143 : 285;
     widest = std::max(widest, width);
   }
   return widest;
 }
 
+// A part of the judge's reason with its width on the label, worked out as the program is built.
+struct ReasonPart {
+  std::string_view text;
+  int width = 0;
+};
+constexpr ReasonPart Part(std::string_view text) { return {text, JudgeLabelWidth(text)}; }
+
+// Sorts a dealt hand of ten distinct cards through a set of their codes (the order std::sort gives
+// them); a hand that is not ten distinct codes of 1..63 is sorted as it is.
+void SortHand(std::array<Card, 11>& hand) {
+  std::uint64_t set = 0;
+  for (int j = 1; j <= 10; ++j) {
+    const std::uint64_t bit = hand[j] >= 1 && hand[j] <= 63 ? std::uint64_t{1} << hand[j] : 0;
+    if (bit == 0 || (set & bit) != 0) return std::sort(hand.begin() + 1, hand.end());
+    set |= bit;
+  }
+  for (int j = 1; j <= 10; ++j, set &= set - 1) hand[j] = static_cast<Card>(std::countr_zero(set));
+}
+
 // The judge's reason in its two parts: the kind of card that won, and the restriction that applied.
-std::pair<std::string_view, std::string_view> ReasonParts(const Table& t, int reasonCode) {
-  std::string_view kind, restriction;
+// The restriction starts a line of its own, so the label is as wide as the wider part.
+std::pair<ReasonPart, ReasonPart> ReasonParts(const Table& t, int reasonCode) {
+  static constexpr ReasonPart Joker = Part("ジョーカー"), Almighty = Part("オールマイティ"),
+                              Speculation = Part("スペキュレーション"), SeiJack = Part("正ジャック"),
+                              OmoteJack = Part("表ジャック"), UraJack = Part("裏ジャック"), Trump = Part("切り札"),
+                              Led = Part("台札"), Same2 = Part("セイム2"), Yoromeki = Part("よろめき"),
+                              Same2OverUra = Part("セイム2\r(裏ジャックより強）"), TrumpVoid = Part("\r（切り札無効）"),
+                              RoleVoid = Part("\r（役札無効）"), Same2Void = Part("\r（セイム2無効）");
+  ReasonPart kind, restriction;
   switch (reasonCode % 10) {
-    case 1: kind = "ジョーカー"; break;
-    case 2: kind = t.SAasAlmighty != 0 ? "オールマイティ" : "スペキュレーション"; break;
-    case 3: kind = t.TJasSeiJack != 0 ? "正ジャック" : "表ジャック"; break;
-    case 4: kind = "裏ジャック"; break;
-    case 5: kind = "切り札"; break;
-    case 6: kind = "台札"; break;
-    case 7: kind = "セイム2"; break;
-    case 8: kind = "よろめき"; break;
-    case 9: kind = "セイム2\r(裏ジャックより強）"; break;
+    case 1: kind = Joker; break;
+    case 2: kind = t.SAasAlmighty != 0 ? Almighty : Speculation; break;
+    case 3: kind = t.TJasSeiJack != 0 ? SeiJack : OmoteJack; break;
+    case 4: kind = UraJack; break;
+    case 5: kind = Trump; break;
+    case 6: kind = Led; break;
+    case 7: kind = Same2; break;
+    case 8: kind = Yoromeki; break;
+    case 9: kind = Same2OverUra; break;
     default: break;
   }
-  if (reasonCode >= 31 && reasonCode <= 40) restriction = "\r（切り札無効）";
-  else if (reasonCode >= 21 && reasonCode <= 30) restriction = "\r（役札無効）";
-  else if (reasonCode >= 11 && reasonCode <= 20) restriction = "\r（セイム2無効）";
+  if (reasonCode >= 31 && reasonCode <= 40) restriction = TrumpVoid;
+  else if (reasonCode >= 21 && reasonCode <= 30) restriction = RoleVoid;
+  else if (reasonCode >= 11 && reasonCode <= 20) restriction = Same2Void;
   return {kind, restriction};
 }
 
@@ -94,13 +119,17 @@ bool ResultDecided(const Table& t) {
 
 std::string ReasonText(const Table& t, int reasonCode) {
   const auto [kind, restriction] = ReasonParts(t, reasonCode);
-  return std::string(kind) + std::string(restriction);
+  return std::string(kind.text) + std::string(restriction.text);
 }
 
 void StartMusic(Table& t, std::string_view file) {
   if (t.BGM == 0) return;
   t.media.SendCommand("CLOSE SQ");
-  t.media.SendCommand("OPEN " + t.ProgramFile(file) + " TYPE SEQUENCER ALIAS SQ");
+  ComposedText<512> open;
+  open += "OPEN ";
+  t.AddProgramFile(open, file);
+  open += " TYPE SEQUENCER ALIAS SQ";
+  t.media.SendCommand(open.view());
   t.media.SendCommand("PLAY SQ FROM 0");
 }
 
@@ -147,7 +176,12 @@ void InitNewGame(Table& t) {
   t.LeadCount.fill(0);
   t.VoidSuits.fill(0);
   t.TurnedUpCards = 0;
-  if (t.GameNo >= 1 && t.GameNo <= 5) v.SetCaption(Ctl::lblStatus, 0, std::to_string(t.GameNo) + "回戦");
+  if (t.GameNo >= 1 && t.GameNo <= 5) {
+    ComposedText<32> status;
+    status += Decimal(t.GameNo);
+    status += "回戦";
+    v.SetCaption(Ctl::lblStatus, 0, status.view());
+  }
   v.SetEnabled(Ctl::tmrKeepEnabled, 0, false);
   for (Ctl c : {Ctl::btnNotStand, Ctl::btnStand, Ctl::btnReStand}) v.SetVisible(c, 0, false);
   v.SetCaption(Ctl::btnStand, 0, "立つ");
@@ -180,8 +214,8 @@ void DealCards(Table& t) {
   if (!t.DealSource || !t.DealSource(t, deck)) {
     deck.fill(NoCard);
     for (int c = 1; c <= n; ++c) {
-      int p;
-      do p = t.host.RandomBelow(n) + 1;
+      unsigned p;  // 1..n, unsigned to index the deck without a sign extension per draw
+      do p = static_cast<unsigned>(t.host.RandomBelow(n)) + 1;
       while (deck[p] != NoCard);
       deck[p] = static_cast<Card>(c);
     }
@@ -210,10 +244,7 @@ void DealCards(Table& t) {
            EventField{"widow", std::vector<long>(t.Widow.begin() + 1, t.Widow.begin() + 1 + WidowSize(t))},
            EventField{"trump", t.Trump}, EventField{"aide", t.AideCard}, EventField{"aide_text", t.AideCardText});
 
-  for (int s = 1; s <= 5; ++s) {
-    auto& hand = t.Player[s].Hand;
-    std::sort(hand.begin() + 1, hand.end());
-  }
+  for (int s = 1; s <= 5; ++s) SortHand(t.Player[s].Hand);
   if (t.GameStopped != 0) return;
   for (int k = 1; k <= 10; ++k) v.SetPicture(Ctl::imgCard, k, Picture::OfCard(t.Player[HumanSeat].Hand[k]));
   PauseUnits(t, 3);
@@ -221,8 +252,10 @@ void DealCards(Table& t) {
   SceneDeal(t);
   if (mode == 1) {
     ShowSpeaker(t, t.GameNo);
-    const std::string who = t.GameNo == 5 ? "貴方" : t.Player[t.GameNo].Name;
-    v.SetCaption(Ctl::lblMsg, 0, who + "から\r立つか否かを決めます。");
+    ComposedText<256> line;
+    line += t.GameNo == 5 ? std::string_view("貴方") : std::string_view(t.Player[t.GameNo].Name);
+    line += "から\r立つか否かを決めます。";
+    v.SetCaption(Ctl::lblMsg, 0, line.view());
     PauseUnits(t, 10);
   }
   if (t.GameStopped != 0) return;
@@ -297,12 +330,15 @@ void GatherCards(Table& t) {
   const int winner = taken.winner;
   if (t.ShowJudge != 0) {
     const auto [kind, restriction] = ReasonParts(t, taken.reason);
-    ComposedText<128> text;
-    text += kind;
-    text += restriction;
-    v.SetCaption(Ctl::lblJudge, 0, text.view());
+    if (v.Reads(Ctl::lblJudge, Prop::Caption)) {
+      ComposedText<128> text;
+      text += kind.text;
+      text += restriction.text;
+      v.SetCaption(Ctl::lblJudge, 0, text.view());
+    }
     v.ZOrder(Ctl::lblJudge, 0);
-    v.Move(Ctl::lblJudge, 0, (layout::Window.width - JudgeLabelWidth(text.view())) / 2, v.Top(Ctl::lblJudge));
+    const int width = std::max(kind.width, restriction.width);
+    v.Move(Ctl::lblJudge, 0, (layout::Window.width - width) / 2, v.Top(Ctl::lblJudge));
     v.SetVisible(Ctl::lblJudge, 0, true);
   }
   // A stop clears the table; the rest of the trick must leave it so (and nobody is talkative any
@@ -339,7 +375,7 @@ void GatherCards(Table& t) {
       auto& got = t.Player[winner].GotCards;
       const auto slot = std::find(got.begin() + 1, got.end(), NoCard);
       if (slot != got.end()) *slot = c;
-      v.SetCaption(Ctl::lblGetCard, winner, std::to_string(GotCount(t, winner)));
+      v.SetCaption(Ctl::lblGetCard, winner, Decimal(GotCount(t, winner)));
       moved[movedCount++] = c;
     }
     v.SetPicture(Ctl::imgThrownCard, i, Picture::None());

@@ -105,9 +105,10 @@ void BuiltInPlayer::PlayCard(Table& t) {
     std::array<int, 10> k{};
     int n = 0;
   } legal, breaches;
+  const HumanChecks checks(t);
   for (int k = 1; k <= 10; ++k) {
-    if (t.Player[HumanSeat].Hand[k] == NoCard || HumanRefusal(t, k) != Refusal::None) continue;
-    Slots& into = BreaksFollowSuit(t, k) ? breaches : legal;
+    if (t.Player[HumanSeat].Hand[k] == NoCard || checks.RefusalOf(k) != Refusal::None) continue;
+    Slots& into = checks.BreaksFollowSuit(k) ? breaches : legal;
     into.k[into.n++] = k;
   }
   const bool breach = breaches.n > 0 && (legal.n == 0 || Chance(revokeRate_));

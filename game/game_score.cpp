@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "core/game_steps.h"
 #include "core/layout.h"
+#include "core/text.h"
 #include "records/records.h"
 #include "talk/roster.h"
 #include "talk/speech.h"
@@ -108,12 +109,9 @@ void EndSeries(Table& t) {
   t.view.SetEnabled(Ctl::tmrKeepEnabled, 0, t.BGM != 0);
   t.GameStopped = True;
   if (t.Wants("series_end")) {
-    std::vector<long> totals;
-    for (int s = 1; s <= 5; ++s) {
-      long total = 0;
-      for (int g = 1; g <= 5; ++g) total += t.Player[s].Points[g];
-      totals.push_back(total);
-    }
+    std::vector<long> totals(5);  // one allocation
+    for (int s = 1; s <= 5; ++s)
+      for (int g = 1; g <= 5; ++g) totals[s - 1] += t.Player[s].Points[g];
     t.Emit("series_end", EventField{"totals", std::move(totals)});
   }
   t.view.ShowScoreTable(true);
@@ -189,29 +187,42 @@ void Score(Table& t) {
     if (!RevealDiscards(t) || PauseStopped(t, 4)) return;
   }
 
-  std::string personal = r.humanWon ? "貴方の勝ち!!" : "貴方の負け.....。";
   StartMusic(t, r.humanWon ? "WIN.MID" : "LOSE.MID");
-  if (t.HumanRevoke > 0) {
+  const bool revoked = t.HumanRevoke > 0;
+  if (revoked) {
     t.Player[HumanSeat].Points[t.GameNo] -= 4;
     for (int s = 1; s <= 4; ++s) t.Player[s].Points[t.GameNo] += 1;
-    personal += "\r（貴方はルール違反をしたため、\r点数は4点差し引かれます。）\r";
   }
   if (t.Wants("score")) {
-    std::vector<long> points;
-    for (int s = 1; s <= 5; ++s) points.push_back(t.Player[s].Points[t.GameNo]);
+    std::vector<long> points(5);  // one allocation
+    for (int s = 1; s <= 5; ++s) points[s - 1] = t.Player[s].Points[t.GameNo];
     t.Emit("score", EventField{"game", t.GameNo}, EventField{"declared", t.DeclaredCount}, EventField{"vordane", v},
            EventField{"aide_seat", a}, EventField{"cv", r.cv}, EventField{"ca", r.ca},
            EventField{"outcome", std::string(OutcomeName(r.outcome))}, EventField{"points", std::move(points)});
   }
 
   ++t.GameNo;
-  std::string next;
-  if (t.GameNo < 5) next = "次は" + std::to_string(t.GameNo) + "回戦です。";
-  else if (t.GameNo == 5) next = "次は最終戦です。";
   if (PauseStopped(t, 1)) return;
-  const std::string box = "宣言枚数\t\t" + std::to_string(t.DeclaredCount) + "枚\rVordane軍\t" + std::to_string(r.cv) +
-                          "枚\r連合軍\t\t" + std::to_string(r.ca) + "枚\r\r" + personal + "\r" + next;
-  view.MsgBox(box, MsgBoxStyle::OkOnly, "結果");
+  // The result box, composed on the stack.
+  ComposedText<512> box;
+  box += "宣言枚数\t\t";
+  box += Decimal(t.DeclaredCount);
+  box += "枚\rVordane軍\t";
+  box += Decimal(r.cv);
+  box += "枚\r連合軍\t\t";
+  box += Decimal(r.ca);
+  box += "枚\r\r";
+  box += r.humanWon ? "貴方の勝ち!!" : "貴方の負け.....。";
+  if (revoked) box += "\r（貴方はルール違反をしたため、\r点数は4点差し引かれます。）\r";
+  box += "\r";
+  if (t.GameNo < 5) {
+    box += "次は";
+    box += Decimal(t.GameNo);
+    box += "回戦です。";
+  } else if (t.GameNo == 5) {
+    box += "次は最終戦です。";
+  }
+  view.MsgBox(box.view(), MsgBoxStyle::OkOnly, "結果");
   if (t.GameStopped != 0) return;
   if (t.GameNo <= 5) DealCards(t);
   else EndSeries(t);

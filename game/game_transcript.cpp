@@ -105,13 +105,23 @@ int SpeakerShown(const Table& t) {
   return NarratorSeat;
 }
 
+namespace {
+
+// The events of the two texts, out of line: the test whether anybody wants them is made for every
+// caption the view sees and stays a few instructions without the events' frame around it.
+[[gnu::noinline]] void EmitMessage(Table& t) {
+  t.Emit("msg", EventField{"seat", SpeakerShown(t)}, EventField{"text", t.view.Caption(Ctl::lblMsg)});
+}
+[[gnu::noinline]] void EmitStatus(Table& t) { t.Emit("status", EventField{"text", t.view.Caption(Ctl::lblStatus)}); }
+
+}  // namespace
+
 void ReportViewChange(Table& t, Ctl c, int i, Prop what) {
   if (what != Prop::Caption) return;
   if (c == Ctl::lblMsg) {
-    if (t.Wants("msg"))
-      t.Emit("msg", EventField{"seat", SpeakerShown(t)}, EventField{"text", t.view.Caption(Ctl::lblMsg)});
+    if (t.Wants("msg")) EmitMessage(t);
   } else if (c == Ctl::lblStatus) {
-    if (t.Wants("status")) t.Emit("status", EventField{"text", t.view.Caption(Ctl::lblStatus)});
+    if (t.Wants("status")) EmitStatus(t);
   }
 }
 

@@ -11,15 +11,6 @@ namespace dw {
 
 namespace {
 
-// The suit a card counts as: the request joker may always be played, as a pass.
-int EffectiveSuit(const Table& t, int card) {
-  return (card == JokerCard && t.Joker == 1) ? t.LedSuit : SuitOf(card);
-}
-
-bool PlayableIndex(const Table& t, int index) {
-  return index >= 1 && index <= 10 && t.Player[HumanSeat].Hand[index] != NoCard;
-}
-
 void Refuse(Table& t, std::string_view text) {
   ShowSpeaker(t, NarratorSeat);
   t.view.SetCaption(Ctl::lblMsg, 0, text);
@@ -70,23 +61,13 @@ void EndGameForBreach(Table& t, int suit) {
 
 }  // namespace
 
-Refusal HumanRefusal(const Table& t, int index) {
-  if (!PlayableIndex(t, index)) return Refusal::None;
-  const int card = t.Player[HumanSeat].Hand[index];
-  if (t.Mode != 2 && BreaksFollowSuit(t, index)) return Refusal::FollowSuit;
-  // A hand of trumps and the joker that would request trump may lead any card.
-  if (NoTrumpLead(t, HumanSeat, RequestJoker::CountsAsTrump) && (IsTrumpCard(t, card) || RequestsTrump(t, card)))
-    return Refusal::FirstTrickTrump;
-  if ((t.JokerPass & 8) != 0 && t.Player[t.TrickLeader].PlayedCard == CardOf(Spade, 3) &&
-      t.Player[HumanSeat].Hand[10] == JokerCard && card != JokerCard)
-    return Refusal::JokerDemanded;
-  return Refusal::None;
-}
-
-bool BreaksFollowSuit(const Table& t, int index) {
-  if (!PlayableIndex(t, index)) return false;
-  return !KeepsFollowRule(t, EffectiveSuit(t, t.Player[HumanSeat].Hand[index]), CanFollow(t, HumanSeat));
-}
+HumanChecks::HumanChecks(const Table& t)
+    : t_(t),
+      canFollow_(CanFollow(t, HumanSeat)),
+      // A hand of trumps and the joker that would request trump may lead any card.
+      noTrumpLead_(NoTrumpLead(t, HumanSeat, RequestJoker::CountsAsTrump)),
+      jokerDemanded_((t.JokerPass & 8) != 0 && t.Player[t.TrickLeader].PlayedCard == CardOf(Spade, 3) &&
+                     t.Player[HumanSeat].Hand[10] == JokerCard) {}
 
 void imgCard_Click(Table& t, int index) {
   if (t.AwaitingHumanCard != True || t.GameStopped != 0) return;
@@ -101,8 +82,9 @@ void imgCard_Click(Table& t, int index) {
 
   const int card = t.Player[HumanSeat].Hand[index];
   const int suit = EffectiveSuit(t, card);
-  const bool breach = BreaksFollowSuit(t, index);
-  switch (HumanRefusal(t, index)) {
+  const HumanChecks checks(t);
+  const bool breach = checks.BreaksFollowSuit(index);
+  switch (checks.RefusalOf(index)) {
     case Refusal::FollowSuit: return Refuse(t, std::string(SuitName(t.LedSuit)) + "を出してください。");
     case Refusal::FirstTrickTrump: return Refuse(t, "1巡目では、\r切り札請求は出来ません。");
     case Refusal::JokerDemanded: return Refuse(t, "ジョーカーを出してください。");

@@ -1,5 +1,6 @@
 #include "talk/roster.h"
 
+#include <algorithm>
 #include <array>
 
 #include "talk/catalogue.h"
@@ -61,7 +62,7 @@ void ChooseTalkative(Table& t) {
     for (int seat = 1; seat <= 4; ++seat)
       if (t.Player[seat].CpNo == 7 || t.Player[seat].CpNo == 10) level[seat] = QuietedLevel;
   }
-  const int most = KthLargest(level, 1);
+  const int most = *std::max_element(level.begin() + 1, level.end());
   for (int seat = 1; seat <= 4; ++seat)
     if (level[seat] >= most - 1) t.Player[seat].Talkative = True;
 }

@@ -104,7 +104,7 @@ void SpeakWords(Table& t, int seat, int situation, std::string_view insert) {
   t.host.Pause(SpeechUnits(situation, static_cast<int>(CharCount(line))) * t.WaitUnit);
 }
 
-void Announce(Table& t, int seat, int selfSituation, int otherSituation, std::string_view insert) {
+void SayAnnouncement(Table& t, int seat, int selfSituation, int otherSituation, std::string_view insert) {
   // Composed on the stack: the play loop announces every turn and every taker.
   ComposedText<256> line;
   int talker = NarratorSeat;
@@ -131,5 +131,6 @@ void Announce(Table& t, int seat, int selfSituation, int otherSituation, std::st
   else
     t.host.Pause((static_cast<int>(CharCount(line.view())) / 2 + 3) * t.WaitUnit);
 }
+
 
 }  // namespace dw

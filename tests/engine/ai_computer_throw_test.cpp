@@ -45,6 +45,10 @@ TEST(ComputerThrow, RandomGamesPlayLegalCardsAndLeaveNoTentativeCard) {
           ASSERT_GT(slot, 0);
         }
       }
+      // One scan asked about every strategy, last first, answers as a fresh scan for each.
+      HandScan scan(t, seat, canFollow);
+      for (int strategy = 9; strategy >= 0; --strategy)
+        ASSERT_EQ(PickCard(scan, strategy), PickCard(t, seat, strategy, canFollow)) << "strategy " << strategy;
       const int special = ChooseSpecialCard(t, seat, canFollow);
       ASSERT_TRUE(before.SameState(PlaySnapshot::Of(t)));
       if (special > 0) {

@@ -160,7 +160,9 @@ TEST_F(TopHeld, NothingHeldAnswersZero) {
 // setting and state that moves values: within a plain suit no two cards are worth the same unless
 // nothing (the top card of a suit is the same whoever holds it), and only the spade ace, the joker,
 // the jack of trump and the twos are ever worth more than 30 (the stronger cards out of a special
-// card are among them).
+// card are among them). Besides, within a suit the numbers 3 to 13 but the jack and the heart queen
+// are worth no less as they rise (the top card of a suit is then among its ace, two, jack, queen and
+// its highest other card).
 TEST(CardValueScale, UniqueWithinASuitAndFewAboveThirty) {
   TestTable tt;
   Table& t = tt.table;
@@ -182,6 +184,10 @@ TEST(CardValueScale, UniqueWithinASuitAndFewAboveThirty) {
                     for (int b = a + 1; b <= 13; ++b) {
                       const int va = CardValue(t, CardOf(suit, a)), vb = CardValue(t, CardOf(suit, b));
                       ASSERT_TRUE(va == 0 || va != vb) << where() << " suit " << suit << " " << a << "/" << b;
+                      const bool regular = a >= 3 && a != 11 && b != 11 && !(suit == Heart && (a == 12 || b == 12));
+                      if (regular) {
+                        ASSERT_LE(va, vb) << where() << " suit " << suit << " " << a << "<" << b;
+                      }
                     }
                 for (int c = 1; c <= JokerCard; ++c) {
                   const bool few = c == SpadeAce || c == JokerCard || c == TrumpJackOf(trump) || NumberOf(c) == 2;

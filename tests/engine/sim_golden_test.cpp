@@ -86,6 +86,39 @@ TEST(SimGolden, EventsGoOnlyToTheObserversThatWantThem) {
   EXPECT_FALSE(t.Wants("msg"));
 }
 
+// The headless table leaves out texts nobody reads: an observer of the characters' and the narrator's
+// lines alone hears each one as it is said, as one beside an observer of everything does, and the
+// view reads the message line only while somebody wants "msg".
+TEST(SimGolden, LinesAreComposedForWhoeverWantsThem) {
+  struct Lines : EventObserver {
+    explicit Lines(std::string_view only) : only(only) {}
+    bool Wants(std::string_view name) const override { return only.empty() || name == only; }
+    void OnEvent(std::string_view name, std::initializer_list<EventField> fields) override {
+      if (name != "say") return;
+      for (const EventField& f : fields)
+        if (f.key == "text") said.push_back(std::get<std::string>(f.value));
+    }
+    std::string only;
+    std::vector<std::string> said;
+  };
+  const auto linesOf = [](bool alsoAll) {
+    Lines say("say"), all("");
+    SimTable sim;
+    Table& t = sim.tt.table;
+    t.Mode = 1;
+    t.observers = {&say};
+    if (alsoAll) t.observers.push_back(&all);
+    EXPECT_EQ(t.view.Reads(Ctl::lblMsg, Prop::Caption), alsoAll);
+    EXPECT_EQ(sim.Play({0, 1, 2, 3, 4}, 11), SeriesEnd::Finished);
+    return say.said;
+  };
+  const std::vector<std::string> alone = linesOf(false);
+  EXPECT_EQ(alone, linesOf(true));
+  EXPECT_GT(std::count_if(alone.begin(), alone.end(),
+                          [](const std::string& s) { return s.find("がカードを出す番です") != std::string::npos; }),
+            200);
+}
+
 // The headless view keeps what the game reads back and nothing else; the full view keeps all.
 TEST(SimGolden, TheHeadlessViewKeepsOnlyWhatTheGameReadsBack) {
   HeadlessView headless;

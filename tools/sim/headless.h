@@ -30,6 +30,11 @@ class HeadlessView : public View {
   void CloseBidDialog() override {}
   void ShowScoreTable(bool) override {}
   void CloseRuleDialog() override {}
+  // The caption of lblMsg is kept and heard for the transcript's messages alone.
+  bool Reads(Ctl c, Prop p) const override {
+    if (c == Ctl::lblMsg && p == Prop::Caption) return table_ != nullptr && table_->Wants("msg");
+    return View::Reads(c, p);
+  }
 
  protected:
   void Changed(Ctl c, int i, Prop what) override {

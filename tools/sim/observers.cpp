@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <span>
 #include <vector>
 
 #include "game/game.h"
@@ -29,9 +30,16 @@ std::string Text(Fields fields, std::string_view key) {
   return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string();
 }
 
-std::vector<long> Numbers(Fields fields, std::string_view key) {
+// A field's list of numbers, read where it is; empty when there is none.
+std::span<const long> NumberList(Fields fields, std::string_view key) {
   const EventField::Value* v = Find(fields, key);
-  return v && std::holds_alternative<std::vector<long>>(*v) ? std::get<std::vector<long>>(*v) : std::vector<long>();
+  if (v == nullptr || !std::holds_alternative<std::vector<long>>(*v)) return {};
+  return std::get<std::vector<long>>(*v);
+}
+
+std::vector<long> Numbers(Fields fields, std::string_view key) {
+  const std::span<const long> list = NumberList(fields, key);
+  return {list.begin(), list.end()};
 }
 
 std::string Cards(const std::vector<long>& codes) {
@@ -67,14 +75,14 @@ std::string Signed(long n) {
 void SeriesStats::OnEvent(std::string_view name, Fields fields) {
   if (name == "score") {
     ++games;
-    const std::vector<long> points = Numbers(fields, "points");
+    const std::span<const long> points = NumberList(fields, "points");
     for (std::size_t s = 1; s <= 5 && s <= points.size(); ++s) {
       seats[s].points += points[s - 1];
       players[t_.Player[s].Name].points += points[s - 1];
     }
   } else if (name == "series_end") {
     ++finished;
-    const std::vector<long> totals = Numbers(fields, "totals");
+    const std::span<const long> totals = NumberList(fields, "totals");
     for (std::size_t s = 1; s <= 5 && s <= totals.size(); ++s) {
       for (Tally* tally : {&seats[s], &players[t_.Player[s].Name]}) {
         ++tally->series;
@@ -171,12 +179,12 @@ void ShowPrinter::OnEvent(std::string_view name, Fields fields) {
   } else if (name == "early_end") {
     out_ << "  （勝敗決定）\n";
   } else if (name == "score") {
-    const std::vector<long> points = Numbers(fields, "points");
+    const std::span<const long> points = NumberList(fields, "points");
     out_ << "点数:";
     for (std::size_t s = 1; s <= points.size(); ++s) out_ << " " << SeatName(static_cast<long>(s)) << " " << Signed(points[s - 1]);
     out_ << "\n";
   } else if (name == "series_end") {
-    const std::vector<long> totals = Numbers(fields, "totals");
+    const std::span<const long> totals = NumberList(fields, "totals");
     out_ << "=== 合計:";
     for (std::size_t s = 1; s <= totals.size(); ++s) out_ << " " << SeatName(static_cast<long>(s)) << " " << Signed(totals[s - 1]);
     out_ << " ===\n";
