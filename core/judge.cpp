@@ -11,20 +11,6 @@ constexpr int SameTwoVoidFlag = 2;     // first trick: Same2 void (a request jok
 constexpr int SpecialsVoidFlag = 4;    // first trick: special cards void
 constexpr int TrumpVoidFlag = 8;       // first trick: trump void unless led
 
-
-bool IsOfSuit(int card, int suit) { return card != NoCard && card != JokerCard && SuitOf(card) == suit; }
-
-// IsOfSuit for one suit: a range of codes for a plain suit.
-class SuitTest {
- public:
-  explicit SuitTest(int suit) : suit_(suit), lo_(13 * (suit - 1) + 1), hi_(13 * suit), plain_(suit >= 1 && suit <= 4) {}
-  bool operator()(int card) const { return plain_ ? card >= lo_ && card <= hi_ : IsOfSuit(card, suit_); }
-
- private:
-  int suit_, lo_, hi_;
-  bool plain_;
-};
-
 // The special cards as bits of card codes 0..63, to pass over the ordinary cards at once.
 std::uint64_t SpecialBits(int uraJack, int trumpJack) {
   const auto bit = [](int c) { return c >= 0 && c < 64 ? std::uint64_t{1} << c : 0; };
@@ -67,7 +53,6 @@ int Judge(const Table& t) {
   const int uraJack = UraJackOf(t.Trump);
   int specialWinner = 0;
   int result = 0;
-  const SuitTest ofTrump(t.Trump);
   const std::uint64_t specials = SpecialBits(uraJack, trumpJack);
   std::uint64_t onTable = 0;
   for (int i = 1; i <= 5; ++i) onTable |= std::uint64_t{1} << (t.Player[i].PlayedCard & 63);  // codes 0..53
@@ -143,7 +128,7 @@ int Judge(const Table& t) {
         if (reason) result += 10;
       } else if (!reason) {
         result = i;
-      } else if (ofTrump(c)) {
+      } else if ((SuitBits(t.Trump) >> c) & 1) {
         result += 2;
       } else if (specialWinner == uraJack) {
         result += 5;
