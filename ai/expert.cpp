@@ -7,6 +7,7 @@
 #include "ai/fair.h"
 #include "ai/rollout.h"
 #include "ai/worlds.h"
+#include "bidding/computer_bid.h"
 #include "core/judge.h"
 #include "game/human_play.h"
 
@@ -18,9 +19,10 @@ namespace {
 // the request joker may always be played as a pass).
 int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
   if (seat != HumanSeat) return ComputerCandidates(t, seat, slots);
+  const HumanChecks checks(t);
   int n = 0;
   for (int k = 1; k <= 10; ++k)
-    if (t.Player[seat].Hand[k] != NoCard && HumanRefusal(t, k) == Refusal::None && !BreaksFollowSuit(t, k))
+    if (t.Player[seat].Hand[k] != NoCard && checks.RefusalOf(k) == Refusal::None && !checks.BreaksFollowSuit(k))
       slots[n++] = k;
   return n;
 }
@@ -30,22 +32,14 @@ int Candidates(const Table& t, int seat, std::array<int, 10>& slots) {
 std::uint64_t CardsTheVordaneHeld(const Table& t, int seat) {
   const int v = t.VordaneSeat;
   if (v < 1 || v > 5 || v == seat || t.Player[v].CpNo == 0 || t.Trump < 1 || t.Trump > 4) return 0;
-  // Its list: the first card of it that it does not hold is the aide.
-  std::array<int, 8> list{};
-  int n = 0;
-  if (t.Joker == 2) list[n++] = JokerCard;
-  list[n++] = SpadeAce;
-  if (t.Joker == 3) list[n++] = JokerCard;
-  list[n++] = TrumpJackOf(t.Trump);
-  list[n++] = UraJackOf(t.Trump);
-  for (const int number : {1, 13, 12})
-    if (CardOf(t.Trump, number) != SpadeAce) list[n++] = CardOf(t.Trump, number);
+  // Its naming order: the first card of it that it does not hold is the aide.
+  const AideNamingOrder order = AideNamingOrderOf(t, t.Trump);
   // Whether the play of the game shows who gathered each card of the tricks before.
   const bool logged =
       t.TrickNo >= 1 && t.TrickNo <= 10 && t.Plays.plays == (t.TrickNo - 1) * 5 + t.CardsInTrick - 1;
   std::uint64_t held = 0;
-  for (int i = 0; i < n && list[i] != t.AideCard; ++i) {
-    const int c = list[i];
+  for (int i = 0; i < order.count && order.cards[static_cast<std::size_t>(i)] != t.AideCard; ++i) {
+    const int c = order.cards[static_cast<std::size_t>(i)];
     // A card the seat holds, or that another seat played, was never the Vordane's: the aide was not
     // named by the list (a contract carried over, a hand the list does not fit), so nothing follows.
     for (int k = 1; k <= 10; ++k)

@@ -40,11 +40,10 @@ inline constexpr double MismatchLikelihood = 0.2;
 inline constexpr int MismatchCap = 4;
 
 // The cards a character Vordane (not the seat itself) must have held among its hand and the widow
-// when it named the aide card, as a mask (bit c for card c): it names the first card it does not
-// hold of its list — the joker under Joker 2, the almighty, the joker under Joker 3, the jacks of
-// trump and of its colour, the trump ace, king and queen — so it held every card of the list before
-// the one it named. 0 when the Vordane is the seat or the human, or when a card of the list turns
-// up elsewhere (the seat holds it, another seat played it).
+// when it named the aide card, as a mask (bit c for card c): it names the first card of its naming
+// order (AideNamingOrderOf) it does not hold, so it held every card of the order before the one it
+// named. 0 when the Vordane is the seat or the human, or when a card of the order turns up elsewhere
+// (the seat holds it, another seat played it).
 std::uint64_t CardsTheVordaneHeld(const Table& t, int seat);
 
 // The expert's card for the seat (computer rules for seats 1..4, the human's for seat 5) under the

@@ -301,20 +301,37 @@ SuitChoice ReadBiddingTable(int cpNo, std::span<const SuitFacts, 5> facts, SuitC
   return choice;
 }
 
+AideNamingOrder AideNamingOrderOf(const Table& t, int suit) {
+  AideNamingOrder order;
+  const auto add = [&order](int card) { order.cards[static_cast<std::size_t>(order.count++)] = static_cast<Card>(card); };
+  if (t.Joker == 2) add(JokerCard);
+  add(SpadeAce);
+  if (t.Joker == 3) add(JokerCard);
+  add(TrumpJackOf(suit));
+  add(UraJackOf(suit));
+  order.plainFrom = order.count;
+  for (int number : {1, 13, 12})
+    if (CardOf(suit, number) != SpadeAce) add(CardOf(suit, number));  // the spade ace came first
+  return order;
+}
+
 Aide ChooseAideCard(Table& t, int suit, int level, int cpNo, int n) {
   const std::uint64_t looked = LookedAtSet(t, SeatOfCharacter(t, cpNo), n);
   const auto holds = [&](int card) { return InSet(looked, card); };
   // Made as they are returned: each text is written once, into the aide returned.
-  const auto almighty = [&t] { return Aide{SpadeAce, std::string(AlmightyText(t))}; };
-  const auto joker = [] { return Aide{JokerCard, std::string(JokerText)}; };
-  if (t.Joker == 2 && !holds(JokerCard)) return joker();
-  if (!holds(SpadeAce)) return almighty();
-  if (t.Joker == 3 && !holds(JokerCard)) return joker();
-  if (!holds(TrumpJackOf(suit))) return {static_cast<Card>(TrumpJackOf(suit)), std::string(TrumpJackText(t))};
-  if (!holds(UraJackOf(suit))) return {static_cast<Card>(UraJackOf(suit)), std::string(UraJackText)};
-  if (cpNo == 6 && level <= 11) return almighty();
-  for (int number : {1, 13, 12})
-    if (!holds(CardOf(suit, number))) return FreeAide(CardOf(suit, number));
+  const auto named = [&t, suit](Card c) {
+    if (c == JokerCard) return Aide{c, std::string(JokerText)};
+    if (c == SpadeAce) return Aide{c, std::string(AlmightyText(t))};
+    if (c == TrumpJackOf(suit)) return Aide{c, std::string(TrumpJackText(t))};
+    if (c == UraJackOf(suit)) return Aide{c, std::string(UraJackText)};
+    return FreeAide(c);
+  };
+  const AideNamingOrder order = AideNamingOrderOf(t, suit);
+  for (int i = 0; i < order.count; ++i) {
+    if (i == order.plainFrom && cpNo == 6 && level <= 11) return named(SpadeAce);
+    const Card c = order.cards[static_cast<std::size_t>(i)];
+    if (!holds(c)) return named(c);
+  }
   for (;;) {
     const Card c = static_cast<Card>(t.host.RandomBelow(52) + 1);
     if (!holds(c)) return {c, std::string(SuitName(SuitOf(c))) + "の" + std::to_string(NumberOf(c))};

@@ -64,7 +64,19 @@ struct SuitChoice {
 // (character 6 may have taken the current mark before).
 SuitChoice ReadBiddingTable(int cpNo, std::span<const SuitFacts, 5> facts, SuitChoice choice = {});
 
-// The aide card for the trump suit at bid level L; n is the number of cards looked at.
+// The cards a character may name as aide for the trump suit, in its order: it names the first it
+// does not hold (the joker under Joker 2, the almighty, the joker under Joker 3, the jack of trump,
+// the jack of its colour, then from `plainFrom` the trump's ace, king and queen).
+struct AideNamingOrder {
+  std::array<Card, 8> cards{};
+  int count = 0;
+  int plainFrom = 0;
+};
+AideNamingOrder AideNamingOrderOf(const Table& t, int suit);
+
+// The aide card for the trump suit at bid level L; n is the number of cards looked at. The first
+// card of the naming order not held; character 6 names the almighty at level 11 or below before the
+// trump's own cards; holding them all, a random card not held.
 Aide ChooseAideCard(Table& t, int suit, int level, int cpNo, int n);
 
 // Everything a computer character decides at an auction turn, or as the Vordane's re-stand.
